@@ -69,3 +69,28 @@ void BM_OpenSslDesEcbDecrypt(benchmark::State& state)
 
 BENCHMARK(BM_DecryptHexString);
 BENCHMARK(BM_OpenSslDesEcbDecrypt);
+
+namespace {
+
+// The fixed cost of a call: key schedule, hex decoding of the whole text and
+// one block (whose first byte is zero, so deciphering stops there).
+void BM_DecryptHexStringOverhead(benchmark::State& state)
+{
+    std::uint8_t zeroPlain[8] = {};
+    ExpandDesKey(BuildDesKey(kKeyText), true);
+    DesCryptBlock(zeroPlain, zeroPlain);
+    std::string hex = nonZeroHexText();
+    static const char* digits = "0123456789ABCDEF";
+    for (int i = 0; i < 8; ++i) {
+        hex[static_cast<std::size_t>(2 * i)] = digits[zeroPlain[i] >> 4];
+        hex[static_cast<std::size_t>(2 * i + 1)] = digits[zeroPlain[i] & 0xF];
+    }
+    for (auto _ : state) {
+        ByteString plain = DecryptHexString(hex, kKeyText);
+        benchmark::DoNotOptimize(plain.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DecryptHexStringOverhead);

@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr auto kIpLookup = des::byteLookup(des::kIP, 64);
-constexpr auto kFpLookup = des::byteLookup(des::kFP, 64);
-constexpr auto kPc1Lookup = des::byteLookup(des::kPC1, 64);
-constexpr auto kPc2Lookup = des::byteLookup(des::kPC2, 56);
+constexpr auto kPc1Lookup = des::byteLookup(des::kPC1);
+constexpr auto kPc2Lookup = des::byteLookup(des::kPC2);
 constexpr auto kSpBoxes = des::makeSpBoxes();
 
 // Slot s holds the subkey applied in round s, as eight 6-bit groups.
@@ -22,6 +20,33 @@ std::uint64_t permute(const std::array<std::array<std::uint64_t, 256>, 8>& table
     for (int i = 0; i < bytes; ++i)
         out |= table[i][value >> (56 - 8 * i) & 0xFF];
     return out;
+}
+
+// Exchanges the bits of a selected by mask, shifted right by shift, with
+// those of b. Five such exchanges make IP; the same five backwards make FP.
+void swapBits(std::uint32_t& a, std::uint32_t& b, int shift, std::uint32_t mask)
+{
+    const std::uint32_t moved = ((a >> shift) ^ b) & mask;
+    b ^= moved;
+    a ^= moved << shift;
+}
+
+void initialPermutation(std::uint32_t& left, std::uint32_t& right)
+{
+    swapBits(left, right, 4, 0x0F0F0F0F);
+    swapBits(left, right, 16, 0x0000FFFF);
+    swapBits(right, left, 2, 0x33333333);
+    swapBits(right, left, 8, 0x00FF00FF);
+    swapBits(left, right, 1, 0x55555555);
+}
+
+void finalPermutation(std::uint32_t& left, std::uint32_t& right)
+{
+    swapBits(left, right, 1, 0x55555555);
+    swapBits(right, left, 8, 0x00FF00FF);
+    swapBits(right, left, 2, 0x33333333);
+    swapBits(left, right, 16, 0x0000FFFF);
+    swapBits(left, right, 4, 0x0F0F0F0F);
 }
 
 std::uint32_t rotateLeft28(std::uint32_t half, int count)
@@ -39,6 +64,17 @@ std::uint32_t feistel(std::uint32_t right, const std::uint8_t key[8])
          | kSpBoxes[4][(x >> 10 & 0x3F) ^ key[4]] | kSpBoxes[5][(x >> 6 & 0x3F) ^ key[5]]
          | kSpBoxes[6][(x >> 2 & 0x3F) ^ key[6]]
          | kSpBoxes[7][(((x << 2) | (x >> 30)) & 0x3F) ^ key[7]];
+}
+
+std::uint32_t loadBigEndian(const std::uint8_t* bytes)
+{
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+void storeBigEndian(std::uint32_t word, std::uint8_t* bytes)
+{
+    for (int i = 3; i >= 0; --i, word >>= 8)
+        bytes[i] = static_cast<std::uint8_t>(word);
 }
 
 constexpr std::int8_t hexValue(unsigned char c)
@@ -111,20 +147,17 @@ void ExpandDesKey(const DesKey& key, bool encrypt)
 
 void DesCryptBlock(const std::uint8_t input[8], std::uint8_t output[8])
 {
-    std::uint64_t block = 0;
-    for (int i = 0; i < 8; ++i)
-        block = block << 8 | input[i];
-    block = permute(kIpLookup, block, 8);
-    std::uint32_t left = static_cast<std::uint32_t>(block >> 32);
-    std::uint32_t right = static_cast<std::uint32_t>(block);
+    std::uint32_t left = loadBigEndian(input);
+    std::uint32_t right = loadBigEndian(input + 4);
+    initialPermutation(left, right);
     for (const auto& key : subkeys) {
         const std::uint32_t next = left ^ feistel(right, key);
         left = right;
         right = next;
     }
-    block = permute(kFpLookup, std::uint64_t{right} << 32 | left, 8);
-    for (int i = 7; i >= 0; --i, block >>= 8)
-        output[i] = static_cast<std::uint8_t>(block);
+    finalPermutation(right, left);   // the halves are exchanged after the last round
+    storeBigEndian(right, output);
+    storeBigEndian(left, output + 4);
 }
 
 ByteString DecryptHexString(const ByteString& hexText, const ByteString& keyText)
