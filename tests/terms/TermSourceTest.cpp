@@ -13,7 +13,7 @@
 namespace {
 
 const std::map<int, int> kExpectedCounts = {
-    {28, 74}, {29, 150}, {30, 100}, {32, 180}, {33, 240}, {34, 170},
+    {28, 74}, {29, 150}, {30, 100}, {31, 420}, {32, 180}, {33, 240}, {34, 170},
 };
 
 // Numbers 1001 upwards were written in 2011, 2101 upwards in 2012.
