@@ -1,0 +1,14 @@
+#pragma once
+// categories.tsv: Classid, ClassName, ParentID, ClassOrderId, ClassIDPath.
+
+#include "SourceFault.h"
+#include "TermSource.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace mdbgen {
+
+std::vector<Category> ReadCategories(const std::filesystem::path& path, const std::string& name, SourceFaults& faults);
+
+}   // namespace mdbgen
