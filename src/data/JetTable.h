@@ -1,0 +1,46 @@
+#pragma once
+// One table of an open database, read through libmdb: its columns, and a
+// scan over its live rows that hands over the wanted values decoded.
+
+#include "JetValue.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class JetDatabase;
+struct S_MdbTableDef;
+
+class JetTable {
+public:
+    // Throws DatabaseError when the table's definition is damaged.
+    JetTable(JetDatabase& database, const QString& name, std::uint32_t definitionPage);
+    ~JetTable();
+    JetTable(const JetTable&) = delete;
+    JetTable& operator=(const JetTable&) = delete;
+
+    const QString& name() const { return name_; }
+    const std::vector<JetColumn>& columns() const { return columns_; }
+    int columnIndex(const QString& name) const;   // -1 when there is none of that name
+    std::uint32_t recordedRowCount() const;       // as the definition records it
+
+    using RowVisitor = std::function<void(std::span<const JetValue> values)>;
+    // Calls `visit` once for each live row, in the order the rows lie in the
+    // file, with the values of the columns at the positions `wanted`.
+    // Throws DatabaseError when a page or a row is damaged.
+    void scan(const std::vector<int>& wanted, const RowVisitor& visit);
+
+private:
+    [[noreturn]] void damaged(const QString& what) const;
+
+    JetDatabase& database_;
+    QString name_;
+    struct Entry;
+    std::unique_ptr<Entry> entry_;
+    S_MdbTableDef* definition_ = nullptr;
+    std::vector<JetColumn> columns_;
+};
