@@ -1,0 +1,64 @@
+#include "Unit1.h"
+
+#include "Messages.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWebEngineView>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    CreateControls();
+    CreateComponents();
+    SizeLabelsToText();
+    SetTabOrder();
+    WebBrowser1->installEventFilter(this);
+    BindHandlers();
+    PlaceOnScreen();
+    Form1 = this;
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // A window that is closed again (a late timer tick) has nothing left to do.
+    if (!closed_) {
+        closed_ = true;
+        RunGuarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // Enter that no control took starts the default button, as in a dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The browser makes its view widget only when it first shows, and that
+    // widget joins the focus chain at its end: put the design's order back.
+    if (watched == WebBrowser1 && event->type() == QEvent::ChildAdded)
+        QTimer::singleShot(0, this, &TForm1::SetTabOrder);
+    return QWidget::eventFilter(watched, event);
+}

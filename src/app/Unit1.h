@@ -1,0 +1,130 @@
+#pragma once
+// The main window: its controls under their design names, the handlers bound
+// to them, and the data-access components of the window's design.
+
+#include "AdoQuery.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QWebEngineView;
+class LinkLabel;
+class SearchEdit;
+class TSkinData;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window from its design, then runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, in the order of the window's design.
+    QLabel* Image1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    SearchEdit* searchkeyword = nullptr;
+    QPushButton* Button_Search = nullptr;
+    QPushButton* Button_Refresh = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button_Get_DBClassName = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QWebEngineView* WebBrowser1 = nullptr;
+    QListWidget* ListBox_ClassName = nullptr;
+    QListWidget* ListBox_Class_ID = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit_SoftVer = nullptr;
+    LinkLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    LinkLabel* Label5 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    LinkLabel* Label8 = nullptr;
+    LinkLabel* Label9 = nullptr;
+    QPushButton* Button_Web = nullptr;
+    QPushButton* Button_Updata = nullptr;
+    QPushButton* Button_Close = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel1 = nullptr;   // panels of StatusBar1, from the left
+    QLabel* StatusPanel2 = nullptr;
+    QLabel* StatusPanel3 = nullptr;
+
+    // Non-visual components.
+    AdoConnection ADOConnection1;
+    AdoQuery ADOQuery1{ADOConnection1};
+    AdoQuery ADOQuery_GetClassName{ADOConnection1};
+    QTimer* Timer_YanShiGuanBi = nullptr;
+    TSkinData* SkinData1 = nullptr;
+
+    // Handlers: window lifecycle.
+    void FormCreate();
+    void FormClose();
+    void Button_CloseClick();
+    void Timer_YanShiGuanBiTimer();
+    // Handlers: links and the search box.
+    void Label8Click();
+    void Label9Click();
+    void Label3Click();
+    void Label5Click();
+    void Button_WebClick();
+    void Button_UpdataClick();
+    void searchkeywordClick();
+    void searchkeywordDblClick();
+    void searchkeywordChange();
+    // Handlers: term list, categories and term view.
+    void Button_SearchClick();
+    void Button_RefreshClick();
+    void Button_Get_DBClassNameClick();
+    void Button1Click();
+    void ListBox_ClassNameClick();
+    void DBGrid1CellClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Design (Unit1Design.cpp and friends).
+    void CreateControls();
+    void CreateBrowserPage();
+    void CreateAboutPage();
+    void CreateReleaseNotesPage();
+    void CreateFooter();
+    void CreateStatusBar();
+    void CreateComponents();
+    void SetTabOrder();
+    void SizeLabelsToText();
+    void BindHandlers();
+    void PlaceOnScreen();
+
+    // Start-up steps (Unit1StartUp.cpp).
+    void ComposeCaption();
+    void ShowStartPage();
+    void OpenDatabase();
+    void HookGridWheel();
+    void StartRecovery();
+
+    void OpenLink(const char* site, const QString& pathAndQuery);
+
+    bool closed_ = false;
+};
+
+// The one main window; set before FormCreate runs.
+extern TForm1* Form1;

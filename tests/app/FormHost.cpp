@@ -1,0 +1,148 @@
+// Runs the main window in the folder of this executable and reports what it
+// shows, as one JSON object per line behind "@@ ". Message boxes are answered
+// with OK. Arguments: options (--without-database-resource,
+// --throwing-opener), then the actions to run once the window is up:
+//   dump | state | click:NAME | dblclick:NAME | settext:NAME=TEXT |
+//   enter:NAME | tab:INDEX | close:box | close:button
+#include "FormInspection.h"
+
+#include "ApplicationSetup.h"
+#include "DesignTexts.h"
+#include "LinkOpener.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QStringList>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+QElapsedTimer clock_;
+
+void Report(QJsonObject event)
+{
+    event.insert(QStringLiteral("at"), double(clock_.elapsed()));
+    std::printf("@@ %s\n", QJsonDocument(event).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+}
+
+void AnswerMessageBoxes()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    Report(DescribeMessageBox(*box));
+    box->button(QMessageBox::Ok)->click();
+}
+
+QWidget* Control(TForm1& form, const QString& name)
+{
+    auto* control = form.findChild<QWidget*>(name);
+    if (!control)
+        Report({{"type", "error"}, {"text", QStringLiteral("no control ") + name}});
+    return control;
+}
+
+void RunAction(TForm1& form, const QString& action)
+{
+    const QString verb = action.section(u':', 0, 0);
+    const QString object = action.section(u':', 1);
+    const QString name = object.section(u'=', 0, 0);
+    if (verb == u"dump") {
+        Report(DumpForm(form));
+    } else if (verb == u"state") {
+        Report(FormState(form));
+    } else if (verb == u"click") {
+        if (QWidget* control = Control(form, name))
+            QTest::mouseClick(control, Qt::LeftButton);
+    } else if (verb == u"dblclick") {
+        if (QWidget* control = Control(form, name))
+            QTest::mouseDClick(control, Qt::LeftButton);
+    } else if (verb == u"settext") {
+        if (auto* edit = qobject_cast<QLineEdit*>(Control(form, name)))
+            edit->setText(object.section(u'=', 1));
+    } else if (verb == u"enter") {
+        if (QWidget* control = Control(form, name))
+            QTest::keyClick(control, Qt::Key_Return);
+    } else if (verb == u"tab") {
+        form.PageControl1->setCurrentIndex(name.toInt());
+    } else if (verb == u"close" && name == u"box") {
+        form.windowHandle()->close();
+    } else if (verb == u"close" && name == u"button") {
+        QTest::mouseClick(form.Button_Close, Qt::LeftButton);
+    } else {
+        Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
+    }
+}
+
+class CloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            Report({{"type", "close"}, {"object", watched->objectName()}});
+        return false;
+    }
+};
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    clock_.start();
+    PrepareApplication();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+
+    QStringList actions = QApplication::arguments().mid(1);
+    if (actions.removeAll(QStringLiteral("--without-database-resource")) > 0)
+        Q_CLEANUP_RESOURCE(qorvani_database);
+    if (actions.removeAll(QStringLiteral("--throwing-opener")) > 0)
+        SetLinkOpener([](const QString& address) { throw std::runtime_error("无法打开 " + address.toStdString()); });
+    else
+        SetLinkOpener([](const QString& address) { Report({{"type", "open"}, {"address", address}}); });
+
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &AnswerMessageBoxes);
+    answerer.start(25);
+    QTimer::singleShot(30000, [] {
+        Report({{"type", "timeout"}});
+        std::exit(3);
+    });
+
+    TForm1 form;
+    CloseWatcher watcher;
+    form.installEventFilter(&watcher);
+    QObject::connect(form.Button_Search, &QPushButton::clicked,
+                     [] { Report({{"type", "clicked"}, {"object", "Button_Search"}}); });
+    form.show();
+    QJsonObject created = FormState(form);
+    created.insert(QStringLiteral("type"), QStringLiteral("created"));
+    Report(created);
+
+    int step = 0;
+    QTimer stepper;
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        if (step < actions.size())
+            RunAction(form, actions.at(step++));
+        else
+            stepper.stop();
+    });
+    stepper.start(60);
+
+    const int result = QApplication::exec();
+    Report({{"type", "ended"}});
+    return result;
+}

@@ -1,0 +1,84 @@
+// The links: site, fixed path and query, then the version text as the box
+// holds it when the link is clicked.
+#include "HostRun.h"
+
+#include "BuildSettings.h"
+
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Link {
+    const char* control;
+    const char* site;
+    const char* path;
+};
+
+const Link Links[] = {
+    {"Label8", HomeSite, "/?qq=Qorvani"},
+    {"Label3", HomeSite, "/?qq=Qorvani"},
+    {"Button_Updata", HomeSite, "/?qq=Qorvani"},
+    {"Button_Web", HomeSite, "/data/Qorvani/?qq=Qorvani"},
+    {"Label5", OfficialSite, "/?qq=Qorvani"},
+    {"Label9", PartnerSite, "/?qq=Qorvani"},
+};
+
+struct Version {
+    const char* name;
+    const char* text;
+    bool edit;
+};
+
+class LinkAddresses : public ::testing::TestWithParam<Version> {};
+
+TEST_P(LinkAddresses, CarryTheVersionTextOfTheMoment)
+{
+    const Version& version = GetParam();
+    QStringList actions;
+    if (version.edit)
+        actions << QStringLiteral("settext:Edit_SoftVer=") + QString::fromUtf8(version.text);
+    for (const Link& link : Links) {
+        const bool onAboutTab = QByteArray(link.control) == "Label3" || QByteArray(link.control) == "Label5";
+        actions << (onAboutTab ? QStringLiteral("tab:1") : QStringLiteral("tab:0"));
+        actions << QStringLiteral("click:") + QString::fromLatin1(link.control);
+    }
+    actions << QStringLiteral("close:button");
+
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const HostRun run = folder.run(actions);
+    SCOPED_TRACE(run.describe().toStdString());
+    const QList<QJsonObject> opened = run.ofType("open");
+    ASSERT_EQ(opened.size(), int(std::size(Links)));
+    for (int i = 0; i < opened.size(); ++i) {
+        const Link& link = Links[i];
+        SCOPED_TRACE(link.control);
+        const QString expected = QString::fromLatin1(link.site) + QString::fromLatin1(link.path) + QString::fromUtf8(version.text);
+        EXPECT_EQ(opened[i]["address"].toString(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LinkAddresses,
+                         ::testing::Values(Version{"DesignVersion", "1.1.20130120", false},
+                                           Version{"EditedVersion", "2.0 测试", true},
+                                           Version{"EmptyVersion", "", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Links, UpdateButtonShowsItsNoteBeforeOpening)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const HostRun run = folder.run({"click:Button_Updata", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QJsonObject note = run.first("message");
+    const QJsonObject opened = run.first("open");
+    ASSERT_FALSE(note.isEmpty());
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(note["text"].toString(), QStringLiteral("请在官方首页自行查找软件信息接口."));
+    EXPECT_EQ(note["title"].toString(), QStringLiteral("Qorvani"));
+    EXPECT_LE(note["at"].toDouble(), opened["at"].toDouble());
+}
+
+}   // namespace
