@@ -67,11 +67,13 @@ std::uint32_t LongValueStore::StoreChain(const Bytes& payload)
         NewPage();
     for (std::size_t i = 0; i < chunks; ++i) {
         const bool last = i + 1 == chunks;
-        Bytes row;
-        AppendU32(row, last ? 0 : RowPointer(pages_[firstPage + i + 1].first, 0));
-        const auto begin = payload.begin() + static_cast<std::ptrdiff_t>(i * kChainChunkData);
-        const auto end = last ? payload.end() : begin + static_cast<std::ptrdiff_t>(kChainChunkData);
-        row.insert(row.end(), begin, end);
+        const std::size_t offset = i * kChainChunkData;
+        const std::size_t length = last ? payload.size() - offset : kChainChunkData;
+        const std::uint32_t next = last ? 0 : RowPointer(pages_[firstPage + i + 1].first, 0);
+        Bytes row{static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(next >> 8), static_cast<std::uint8_t>(next >> 16),
+                  static_cast<std::uint8_t>(next >> 24)};
+        const auto chunk = payload.begin() + static_cast<std::ptrdiff_t>(offset);
+        row.insert(row.end(), chunk, chunk + static_cast<std::ptrdiff_t>(length));
         pages_[firstPage + i].second.Add(std::move(row));
     }
     return RowPointer(pages_[firstPage].first, 0);

@@ -111,9 +111,8 @@ std::size_t MinimumRowSize(const TableDef& table, const TableLayout& layout)
 Bytes AssembleRow(const TableDef& table, const TableLayout& layout, const EncodedRow& cells)
 {
     const std::size_t columnCount = table.columns.size();
-    Bytes row;
-    AppendU16(row, static_cast<std::uint32_t>(columnCount));
-    row.resize(2 + layout.fixedAreaSize, 0);
+    Bytes row(2 + std::size_t{layout.fixedAreaSize}, 0);
+    PutU16(row.data(), static_cast<std::uint32_t>(columnCount));
     for (std::size_t i = 0; i < columnCount; ++i) {
         const ColumnDef& column = table.columns[i];
         if (cells[i].present && !IsVariable(column.type) && column.type != ColumnType::YesNo)

@@ -36,7 +36,10 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::functio
 {
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::filesystem::create_directories(folder);
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (folder / name).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0)
         throw Failure("cannot create a temporary file in", folder);

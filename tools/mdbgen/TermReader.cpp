@@ -37,7 +37,11 @@ std::vector<Term> ReadTerms(const std::filesystem::path& path, const std::string
             unique = false;
         }
         if (title && !seen.titles.emplace(*title, Where(name, record.line)).second) {
-            fields.Fault(kTitle, "\"" + title->toStdString() + "\" is already used at " + seen.titles[*title]);
+            std::string problem = "\"";
+            problem += title->toStdString();
+            problem += "\" is already used at ";
+            problem += seen.titles[*title];
+            fields.Fault(kTitle, problem);
             unique = false;
         }
         if (unique && number && title && editDate && content)
