@@ -3,28 +3,17 @@
 // leaves uninitialised.
 
 #include "DatabaseWriter.h"
+#include "FixturePages.h"
 #include "HeaderPage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-const std::filesystem::path kFixture = std::filesystem::path(QORVANI_SHARED_DIR) / "fixtures/jet4/jackcess_adox_jet4.mdb";
-
-std::vector<jet::Page> ReadPages(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<jet::Page> pages(bytes.size() / jet::kPageSize);
-    for (std::size_t i = 0; i < pages.size(); ++i)
-        std::memcpy(pages[i].data(), bytes.data() + i * jet::kPageSize, jet::kPageSize);
-    return pages;
-}
+const std::filesystem::path kFixture = FixturePath("jackcess_adox_jet4.mdb");
 
 double CreationDate(jet::Page header)
 {
@@ -32,29 +21,6 @@ double CreationDate(jet::Page header)
     double date = 0;
     std::memcpy(&date, &header[0x72], sizeof date);
     return date;
-}
-
-// Jet leaves the fixed-offset field of variable columns, the order byte of
-// unused index column slots and the four bytes after an index's root page
-// as whatever was in memory.
-void ClearUninitialisedBytes(jet::Page& page)
-{
-    const std::size_t columns = jet::GetU16(&page[45]);
-    const std::size_t realIndexes = jet::GetU32(&page[51]);
-    std::size_t at = 63 + 12 * realIndexes;
-    for (std::size_t i = 0; i < columns; ++i, at += 25) {
-        const std::uint8_t type = page[at];
-        if (type == 0x09 || type == 0x0A || type == 0x0B || type == 0x0C)
-            page[at + 21] = page[at + 22] = 0;
-    }
-    for (std::size_t i = 0; i < columns; ++i)
-        at += 2 + jet::GetU16(&page[at]);
-    for (std::size_t i = 0; i < realIndexes; ++i, at += 52) {
-        for (std::size_t slot = 0; slot < 10; ++slot)
-            if (jet::GetU16(&page[at + 4 + 3 * slot]) == 0xFFFF)
-                page[at + 6 + 3 * slot] = 0;
-        std::memset(&page[at + 42], 0, 4);
-    }
 }
 
 // Jet stamps its catalog rows a moment after the header's creation date.
