@@ -88,84 +88,125 @@ MapSlots PlanMapSlots(const TableDef& table, std::uint32_t mapPage, std::uint32_
     return slots;
 }
 
-MapRows WriteTable(const TableDef& table, const std::vector<Row>& rows, const TablePlan& plan, PageFile& file)
-{
-    const TableLayout layout = LayOut(table);
-    std::vector<EncodedRow> cells;
-    std::vector<std::size_t> sizes;
-    cells.reserve(rows.size());
-    for (const Row& row : rows) {
-        cells.push_back(EncodeCells(table, row));
-        sizes.push_back(RowSize(table, layout, cells.back()));
+namespace {
+
+// The steps of writing one table, in the order their pages are allocated:
+// data pages, index pages, long-value pages.
+class TableWriteJob {
+public:
+    TableWriteJob(const TableDef& table, const std::vector<Row>& rows, const TablePlan& plan, PageFile& file)
+        : table_(table), rows_(rows), plan_(plan), file_(file), layout_(LayOut(table))
+    {
+        state_.rowCount = static_cast<std::uint32_t>(rows.size());
+        state_.lastAutoNumber = LastAutoNumber(table, rows);
+        state_.maps = plan.maps;
     }
 
-    std::vector<DataPage> dataPages;
-    const std::vector<RowPlace> places = PackRows(sizes, dataPages, plan.definitionPage);
-    std::vector<std::uint32_t> dataPageNumbers;
-    const PageSupplier nextDataPage = Supplier(plan.reservedDataPages, file);
-    for (std::size_t i = 0; i < dataPages.size(); ++i)
-        dataPageNumbers.push_back(nextDataPage());
-
-    TableState state;
-    state.rowCount = static_cast<std::uint32_t>(rows.size());
-    state.lastAutoNumber = LastAutoNumber(table, rows);
-    state.maps = plan.maps;
-    MapRows maps;
-    for (std::size_t i = 0; i < table.indexes.size(); ++i) {
-        std::vector<IndexEntry> entries;
-        entries.reserve(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            entries.push_back({IndexKey(table, table.indexes[i], rows[r]), dataPageNumbers[places[r].page], places[r].row});
-        std::vector<std::uint32_t> reserved;
-        if (i < plan.reservedIndexPages.size())
-            reserved.push_back(plan.reservedIndexPages[i]);
-        const IndexTree tree = WriteIndexTree(std::move(entries), plan.definitionPage, Supplier(reserved, file), file);
-        state.indexRoots.push_back(tree.root);
-        state.indexDistinctKeys.push_back(tree.distinctKeys);
-        maps.emplace_back(plan.maps.indexes.at(i), BuildUsageMap(tree.pages, file));
+    MapRows Run()
+    {
+        EncodeAndPlaceRows();
+        WriteIndexes();
+        StoreLongValues();
+        WriteDataPages();
+        WriteTableDefinition(BuildTableDefinition(table_, layout_, state_), plan_.definitionPage, file_);
+        std::sort(maps_.begin(), maps_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return std::move(maps_);
     }
 
-    dataPages.clear();   // the sized placeholders have done their part
-    std::vector<LongValueStore> stores;
-    for (std::size_t i = 0; i < layout.longValueColumns.size(); ++i)
-        stores.emplace_back(file);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t i = 0; i < layout.longValueColumns.size(); ++i) {
-            EncodedCell& cell = cells[r][layout.longValueColumns[i]];
-            if (cell.present)
-                cell.bytes = stores[i].Store(cell.bytes);
+private:
+    void EncodeAndPlaceRows()
+    {
+        cells_.reserve(rows_.size());
+        for (const Row& row : rows_) {
+            cells_.push_back(EncodeCells(table_, row));
+            sizes_.push_back(RowSize(table_, layout_, cells_.back()));
+        }
+        std::vector<DataPage> sized;
+        places_ = PackRows(sizes_, sized, plan_.definitionPage);
+        const PageSupplier nextDataPage = Supplier(plan_.reservedDataPages, file_);
+        for (std::size_t i = 0; i < sized.size(); ++i)
+            dataPages_.push_back(nextDataPage());
+    }
+
+    void WriteIndexes()
+    {
+        for (std::size_t i = 0; i < table_.indexes.size(); ++i) {
+            std::vector<IndexEntry> entries;
+            entries.reserve(rows_.size());
+            for (std::size_t r = 0; r < rows_.size(); ++r)
+                entries.push_back({IndexKey(table_, table_.indexes[i], rows_[r]), dataPages_[places_[r].page], places_[r].row});
+            std::vector<std::uint32_t> reserved;
+            if (i < plan_.reservedIndexPages.size())
+                reserved.push_back(plan_.reservedIndexPages[i]);
+            const IndexTree tree = WriteIndexTree(std::move(entries), plan_.definitionPage, Supplier(reserved, file_), file_);
+            state_.indexRoots.push_back(tree.root);
+            state_.indexDistinctKeys.push_back(tree.distinctKeys);
+            maps_.emplace_back(plan_.maps.indexes.at(i), BuildUsageMap(tree.pages, file_));
         }
     }
-    std::vector<DataPage> filled;
-    for (std::size_t i = 0; i < dataPageNumbers.size(); ++i)
-        filled.emplace_back(plan.definitionPage);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        Bytes row = AssembleRow(table, layout, cells[r]);
-        if (row.size() != sizes[r])
-            throw std::logic_error("row size differs from the size it was packed with");
-        filled[places[r].page].Add(std::move(row));
-        cells[r].clear();
+
+    // Replaces each long value in the rows by its definition.
+    void StoreLongValues()
+    {
+        std::vector<LongValueStore> stores;
+        for (std::size_t i = 0; i < layout_.longValueColumns.size(); ++i)
+            stores.emplace_back(file_);
+        for (EncodedRow& cells : cells_) {
+            for (std::size_t i = 0; i < stores.size(); ++i) {
+                EncodedCell& cell = cells[layout_.longValueColumns[i]];
+                if (cell.present)
+                    cell.bytes = stores[i].Store(cell.bytes);
+            }
+        }
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            stores[i].Finish();
+            maps_.emplace_back(plan_.maps.longValues.at(i).first, BuildUsageMap(stores[i].Pages(), file_));
+            maps_.emplace_back(plan_.maps.longValues.at(i).second, BuildUsageMap(stores[i].PagesWithRoom(), file_));
+        }
     }
 
-    const std::size_t minimumRow = MinimumRowSize(table, layout);
-    std::vector<std::uint32_t> pagesWithRoom;
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-        file[dataPageNumbers[i]] = filled[i].Build();
-        if (filled[i].CanHold(minimumRow))
-            pagesWithRoom.push_back(dataPageNumbers[i]);
-    }
-    std::sort(dataPageNumbers.begin(), dataPageNumbers.end());
-    maps.emplace_back(plan.maps.owned, BuildUsageMap(dataPageNumbers, file));
-    maps.emplace_back(plan.maps.free, BuildUsageMap(pagesWithRoom, file));
-    for (std::size_t i = 0; i < stores.size(); ++i) {
-        stores[i].Finish();
-        maps.emplace_back(plan.maps.longValues.at(i).first, BuildUsageMap(stores[i].Pages(), file));
-        maps.emplace_back(plan.maps.longValues.at(i).second, BuildUsageMap(stores[i].PagesWithRoom(), file));
+    void WriteDataPages()
+    {
+        std::vector<DataPage> pages(dataPages_.size(), DataPage(plan_.definitionPage));
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            Bytes row = AssembleRow(table_, layout_, cells_[r]);
+            if (row.size() != sizes_[r])
+                throw std::logic_error("row size differs from the size it was packed with");
+            pages[places_[r].page].Add(std::move(row));
+            cells_[r].clear();
+        }
+        // Pages that can still take the smallest row count as having room.
+        const std::size_t minimumRow = MinimumRowSize(table_, layout_);
+        std::vector<std::uint32_t> withRoom;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            file_[dataPages_[i]] = pages[i].Build();
+            if (pages[i].CanHold(minimumRow))
+                withRoom.push_back(dataPages_[i]);
+        }
+        std::vector<std::uint32_t> owned = dataPages_;
+        std::sort(owned.begin(), owned.end());
+        maps_.emplace_back(plan_.maps.owned, BuildUsageMap(owned, file_));
+        maps_.emplace_back(plan_.maps.free, BuildUsageMap(withRoom, file_));
     }
 
-    WriteTableDefinition(BuildTableDefinition(table, layout, state), plan.definitionPage, file);
-    std::sort(maps.begin(), maps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return maps;
+    const TableDef& table_;
+    const std::vector<Row>& rows_;
+    const TablePlan& plan_;
+    PageFile& file_;
+    const TableLayout layout_;
+    TableState state_;
+    std::vector<EncodedRow> cells_;
+    std::vector<std::size_t> sizes_;
+    std::vector<RowPlace> places_;
+    std::vector<std::uint32_t> dataPages_;
+    MapRows maps_;
+};
+
+}   // namespace
+
+MapRows WriteTable(const TableDef& table, const std::vector<Row>& rows, const TablePlan& plan, PageFile& file)
+{
+    return TableWriteJob(table, rows, plan, file).Run();
 }
 
 }   // namespace jet
