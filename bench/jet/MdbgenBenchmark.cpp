@@ -2,8 +2,11 @@
 // data: reading and checking the source, enciphering every text, writing the
 // Jet file.
 
+#include "DatabaseImage.h"
+#include "DatabaseWriter.h"
 #include "Mdbgen.h"
 #include "SyntheticSource.h"
+#include "TermSource.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,19 @@ void BM_MdbgenSyntheticSource(benchmark::State& state)
     state.counters["MiB"] = static_cast<double>(std::filesystem::file_size(options.output)) / (1024.0 * 1024.0);
 }
 
+// The Jet writer alone, on the same terms already checked and enciphered.
+void BM_JetWriterSyntheticTerms(benchmark::State& state)
+{
+    mdbgen::SourceFaults faults;
+    const mdbgen::TermSource source = mdbgen::LoadTermSource(SourceFolder() / "data", faults);
+    const mdbgen::DatabaseImage image = mdbgen::BuildDatabaseImage(source, "5207319");
+    std::uint32_t pages = 0;
+    for (auto _ : state)
+        pages = jet::WriteDatabase(image.tables, image.creationDate).PageCount();
+    state.counters["pages"] = pages;
+}
+
 }   // namespace
 
 BENCHMARK(BM_MdbgenSyntheticSource)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_JetWriterSyntheticTerms)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
