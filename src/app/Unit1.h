@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class QCloseEvent;
+class QEvent;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -22,6 +26,7 @@ class QWebEngineView;
 class LinkLabel;
 class SearchEdit;
 class TSkinData;
+class QueryTableModel;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -71,6 +76,7 @@ public:
     AdoQuery ADOQuery_GetClassName{ADOConnection1};
     QTimer* Timer_YanShiGuanBi = nullptr;
     TSkinData* SkinData1 = nullptr;
+    QueryTableModel* DataSource1 = nullptr;   // ADOQuery1 as DBGrid1 shows it
 
     // Handlers: window lifecycle.
     void FormCreate();
@@ -94,6 +100,9 @@ public:
     void Button1Click();
     void ListBox_ClassNameClick();
     void DBGrid1CellClick();
+    // The grid's wheel hook, installed by the last start-up step: true for an
+    // event it has consumed.
+    bool GridWndProc(QObject* watched, QEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +131,20 @@ private:
     void StartRecovery();
 
     void OpenLink(const char* site, const QString& pathAndQuery);
+
+    // The term list (Unit1TermList.cpp, Unit1TermGrid.cpp).
+    void LinkTermGrid();
+    void OpenTermList(const QString& sql, const QString& likePattern = QString());
+    void ShowWholeTableWhenNothingFound();
+    void ApplyColumnLayout();
+    void ShowCurrentRecord();
+
+    // How the grid handled its events before the wheel hook; empty until
+    // the hook is installed.
+    std::function<bool(QObject*, QEvent*)> OldGridWnd;
+    // Context of the grid's links to ADOQuery1 and parent of the wheel hook;
+    // it goes before the members that they use.
+    std::unique_ptr<QObject> termGridLinks_;
 
     bool closed_ = false;
 };

@@ -1,8 +1,50 @@
-// The category picker. Not built yet: its lists stay empty.
+// The category picker: two parallel hidden lists of category names and
+// paths, loaded once at start-up; choosing a name lists the terms of that
+// category and of all below it.
 #include "Unit1.h"
 
-void TForm1::Button_Get_DBClassNameClick() {}
+#include <QLabel>
+#include <QListWidget>
 
-void TForm1::Button1Click() {}
+namespace {
 
-void TForm1::ListBox_ClassNameClick() {}
+const QString CategoriesSql = QStringLiteral("Select Classid,ClassName,ClassIDPath from Class");
+const QString CategoryFilterSql = QStringLiteral("Select * from Article where ClassName like ?");
+
+}   // namespace
+
+void TForm1::Button_Get_DBClassNameClick()
+{
+    ADOQuery_GetClassName.close();
+    ADOQuery_GetClassName.setSql(CategoriesSql);
+    ADOQuery_GetClassName.open();
+    const int categories = ADOQuery_GetClassName.recordCount();
+    for (int i = 0; i < categories; ++i) {
+        ListBox_ClassName->addItem(ADOQuery_GetClassName.fieldByName(QStringLiteral("ClassName")));
+        ListBox_Class_ID->addItem(ADOQuery_GetClassName.fieldByName(QStringLiteral("ClassIDPath")));
+        ADOQuery_GetClassName.next();
+    }
+    ADOQuery_GetClassName.close();
+}
+
+void TForm1::Button1Click()
+{
+    ListBox_ClassName->show();
+}
+
+void TForm1::ListBox_ClassNameClick()
+{
+    const QListWidgetItem* chosen = ListBox_ClassName->currentItem();
+    if (!chosen || !chosen->isSelected())
+        return;
+    ListBox_ClassName->hide();
+    const QListWidgetItem* pathItem = ListBox_Class_ID->item(ListBox_ClassName->row(chosen));
+    const QString path = pathItem ? pathItem->text() : QString();
+    if (path.isEmpty())
+        return;
+    OpenTermList(CategoryFilterSql, u'%' + path + u'%');
+    StatusPanel1->setText(QStringLiteral("关于") + chosen->text() + QStringLiteral("的信息,共搜索到") +
+                          QString::number(ADOQuery1.recordCount()) + QStringLiteral("条"));
+    ShowWholeTableWhenNothingFound();
+    ApplyColumnLayout();
+}

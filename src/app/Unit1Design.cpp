@@ -64,6 +64,7 @@ void TForm1::CreateComponents()
     Timer_YanShiGuanBi->setInterval(2000);
     SkinData1 = new TSkinData(this);
     SkinData1->setObjectName(QStringLiteral("SkinData1"));
+    LinkTermGrid();
 }
 
 void TForm1::PlaceOnScreen()

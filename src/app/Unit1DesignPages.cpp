@@ -2,6 +2,7 @@
 // release notes.
 #include "Unit1.h"
 
+#include "ChoiceListBox.h"
 #include "ClickableControls.h"
 #include "DesignHelpers.h"
 #include "DesignTexts.h"
@@ -39,7 +40,7 @@ QGroupBox* AddGroupBox(QWidget* page, const char* name)
 
 QListWidget* AddListBox(QWidget* parent, const char* name, const QRect& place)
 {
-    auto* list = MakeControl<QListWidget>(parent, name, place);
+    auto* list = MakeControl<ChoiceListBox>(parent, name, place);
     list->setItemDelegate(new FixedHeightItems(13, list));
     list->hide();
     return list;

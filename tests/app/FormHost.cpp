@@ -4,16 +4,19 @@
 // --throwing-opener), then the actions to run once the window is up:
 //   dump | state | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX | close:box | close:button
+// and those of TermListInspection.h.
 #include "FormInspection.h"
 
 #include "ApplicationSetup.h"
 #include "DesignTexts.h"
 #include "LinkOpener.h"
+#include "TermListInspection.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +45,13 @@ void AnswerMessageBoxes()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    Report(DescribeMessageBox(*box));
+    QJsonObject message = DescribeMessageBox(*box);
+    if (Form1) {
+        // What the window shows behind the box.
+        message.insert(QStringLiteral("panel1"), Form1->StatusPanel1->text());
+        message.insert(QStringLiteral("gridRows"), DescribeTermGrid(*Form1)["rows"]);
+    }
+    Report(message);
     box->button(QMessageBox::Ok)->click();
 }
 
@@ -81,7 +90,7 @@ void RunAction(TForm1& form, const QString& action)
         form.windowHandle()->close();
     } else if (verb == u"close" && name == u"button") {
         QTest::mouseClick(form.Button_Close, Qt::LeftButton);
-    } else {
+    } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }
