@@ -206,7 +206,9 @@ TEST_F(WindowDesign, StatusBarHasThreePanelsReachingTheRightEnd)
     EXPECT_GE(third["width"].toInt(), 200);
     EXPECT_GE(third["x"].toInt() + third["width"].toInt(), 919 - 4);
     EXPECT_FALSE(third["text"].toString().isEmpty());
-    EXPECT_TRUE(dump_->value("state").toObject()["panel2"].toString().isEmpty());
+    // The full list of start-up writes the version line into the second panel.
+    EXPECT_TRUE(dump_->value("state").toObject()["panel2"].toString().startsWith(
+        QStringLiteral("当前软件版本:1.1.20130120 数据库版本:")));
 }
 
 TEST_F(WindowDesign, TextsOfTheMakerFitTheirPlaces)

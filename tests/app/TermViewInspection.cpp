@@ -1,0 +1,168 @@
+#include "TermViewInspection.h"
+
+#include "BrowserNavigation.h"
+#include "ProgramFiles.h"
+#include "Unit1.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <QtTest/QTest>
+
+namespace {
+
+class LocalOnly : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit LocalOnly(std::function<void(QJsonObject)> report) : report_(std::move(report)) {}
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme == u"file" || scheme == u"data" || scheme == u"qrc")
+            return;
+        info.block(true);
+        const QString url = info.requestUrl().toString();
+        QMetaObject::invokeMethod(qApp, [report = report_, url] { report({{"type", "request"}, {"url", url}}); });
+    }
+
+private:
+    std::function<void(QJsonObject)> report_;
+};
+
+// The address of the page that finished loading last.
+QString lastLoaded_;
+bool anyLoaded_ = false;
+
+void WaitForPage(QWebEngineView& browser)
+{
+    const QDeadlineTimer deadline(10000);
+    while ((!anyLoaded_ || lastLoaded_ != browser.url().toString()) && !deadline.hasExpired())
+        QTest::qWait(20);
+}
+
+QString PlainText(QWebEngineView& browser)
+{
+    QString text;
+    bool done = false;
+    browser.page()->toPlainText([&](const QString& result) {
+        text = result;
+        done = true;
+    });
+    const QDeadlineTimer deadline(5000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(20);
+    return text;
+}
+
+bool FocusInBrowser(const TForm1& form)
+{
+    const QWidget* focus = form.focusWidget();
+    return focus && (focus == form.WebBrowser1 || form.WebBrowser1->isAncestorOf(focus));
+}
+
+QJsonObject DescribeBrowser(TForm1& form)
+{
+    QWebEngineView& browser = *form.WebBrowser1;
+    WaitForPage(browser);
+    return {{"type", "browser"},
+            {"url", browser.url().toString()},
+            {"requested", RequestedAddress(browser)},
+            {"loaded", anyLoaded_ && lastLoaded_ == browser.url().toString()},
+            {"title", browser.title()},
+            {"text", PlainText(browser)},
+            {"focusInBrowser", FocusInBrowser(form)},
+            {"overrideCursor", QApplication::overrideCursor() != nullptr}};
+}
+
+void ClickTerm(TForm1& form, const QString& title, const std::function<void(QJsonObject)>& report)
+{
+    QTableView& grid = *form.DBGrid1;
+    const QAbstractItemModel* model = grid.model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex cell = model->index(row, 1);
+        if (cell.data().toString() != title)
+            continue;
+        grid.scrollTo(cell);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        report({{"type", "clickedterm"}, {"row", row}});
+        return;
+    }
+    report({{"type", "error"}, {"text", QStringLiteral("no row titled ") + title}});
+}
+
+void ClickHeader(TForm1& form, const QString& which)
+{
+    QHeaderView* header = which == u"v" ? form.DBGrid1->verticalHeader() : form.DBGrid1->horizontalHeader();
+    const int section = which == u"v" ? 0 : 1;   // the first row; the title column
+    const int middle = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+    const QPoint at = header->orientation() == Qt::Horizontal ? QPoint(middle, header->height() / 2)
+                                                             : QPoint(header->width() / 2, middle);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Spoil(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("stale page\r\n");
+}
+
+QJsonObject DescribeFile(const QString& name)
+{
+    const QFileInfo info(ProgramFolder() + u'/' + name);
+    QFile file(info.filePath());
+    const QByteArray bytes = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return {{"type", "file"},
+            {"name", name},
+            {"exists", info.exists()},
+            {"isFolder", info.isDir()},
+            {"base64", QString::fromLatin1(bytes.toBase64())}};
+}
+
+}   // namespace
+
+void KeepBrowserOnThisMachine(const std::function<void(QJsonObject)>& report)
+{
+    // Whatever slips past the interceptor goes to a closed port of this
+    // machine, and no name is looked up.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=http://127.0.0.1:9");
+    static LocalOnly* interceptor = nullptr;
+    if (!interceptor) {
+        interceptor = new LocalOnly(report);
+        QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(interceptor);
+    }
+}
+
+void WatchTermView(TForm1& form)
+{
+    QWebEngineView* browser = form.WebBrowser1;
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser,
+                     [browser] {
+                         lastLoaded_ = browser->url().toString();
+                         anyLoaded_ = true;
+                     });
+}
+
+bool RunTermViewAction(TForm1& form, const QString& verb, const QString& name,
+                       const std::function<void(QJsonObject)>& report)
+{
+    if (verb == u"browser")
+        report(DescribeBrowser(form));
+    else if (verb == u"clickterm")
+        ClickTerm(form, name, report);
+    else if (verb == u"clickheader")
+        ClickHeader(form, name);
+    else if (verb == u"file")
+        report(DescribeFile(name));
+    else if (verb == u"spoil")
+        Spoil(ProgramFolder() + u'/' + name);
+    else
+        return false;
+    return true;
+}

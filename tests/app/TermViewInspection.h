@@ -1,0 +1,26 @@
+#pragma once
+// What the form host reports about the term view and the start page, and
+// the actions on them:
+//   browser                 what WebBrowser1 shows, once its page has loaded
+//   clickterm:TITLE         click the grid's title cell that reads TITLE
+//   clickheader:h|v         click the column titles or the row indicator
+//   spoil:FILE              overwrite FILE (relative to the program folder)
+//   file:FILE               whether FILE exists, is a folder, and its bytes
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+class TForm1;
+
+// Requests of the browser engine to anything but local files and inline
+// pages are reported and blocked, so that no test reaches out of the machine.
+void KeepBrowserOnThisMachine(const std::function<void(QJsonObject)>& report);
+
+// Notes each page WebBrowser1 finishes loading; call once the window exists.
+void WatchTermView(TForm1& form);
+
+// False for an action that is not one of the above.
+bool RunTermViewAction(TForm1& form, const QString& verb, const QString& name,
+                       const std::function<void(QJsonObject)>& report);
