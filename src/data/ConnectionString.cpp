@@ -7,50 +7,57 @@
 namespace {
 
 const QString JetProvider = QStringLiteral("Microsoft.Jet.OLEDB.4.0");
+const QStringList AcceptedKeys = {"provider", "data source", "persist security info", "user id", "mode", "password",
+                                  "jet oledb:database password"};
+const QStringList PasswordKeys = {"password", "jet oledb:database password"};
 
 [[noreturn]] void refuse(const QString& connectionString, const QString& why)
 {
     throw DatabaseError(QStringLiteral("Invalid connection string \"%1\": %2.").arg(connectionString, why));
 }
 
-// Splits "key=value;key=value" into its pairs; a value may be quoted with
-// double or single quotes to hold a semicolon. Keys are lower-cased, later
-// pairs replace earlier ones.
+// Reads one value from `at`: quoted with " or ' (and then able to hold a
+// semicolon), or up to the next semicolon. Leaves `at` after its semicolon.
+QString readValue(const QString& text, qsizetype& at, const QString& key)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    qsizetype end = text.indexOf(QLatin1Char(';'), at);
+    QString value;
+    if (at < text.size() && (text.at(at) == QLatin1Char('"') || text.at(at) == QLatin1Char('\''))) {
+        const qsizetype close = text.indexOf(text.at(at), at + 1);
+        if (close < 0)
+            refuse(text, QStringLiteral("the value of \"%1\" has no closing quote").arg(key));
+        value = text.mid(at + 1, close - at - 1);
+        end = text.indexOf(QLatin1Char(';'), close);
+        if (!text.mid(close + 1, end < 0 ? -1 : end - close - 1).trimmed().isEmpty())
+            refuse(text, QStringLiteral("text follows the quoted value of \"%1\"").arg(key));
+    } else {
+        value = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+    }
+    at = end < 0 ? text.size() : end + 1;
+    return value;
+}
+
+// "key=value;key=value": keys lower-cased, later pairs replacing earlier ones.
 QMap<QString, QString> splitProperties(const QString& text)
 {
     QMap<QString, QString> properties;
-    qsizetype at = 0;
-    while (at < text.size()) {
+    for (qsizetype at = 0; at < text.size();) {
         const qsizetype equals = text.indexOf(QLatin1Char('='), at);
         const qsizetype semicolon = text.indexOf(QLatin1Char(';'), at);
         if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {
-            if (!text.mid(at, semicolon < 0 ? -1 : semicolon - at).trimmed().isEmpty())
-                refuse(text, QStringLiteral("\"%1\" is not of the form key=value").arg(text.mid(at, semicolon < 0 ? -1 : semicolon - at).trimmed()));
+            const QString stray = text.mid(at, semicolon < 0 ? -1 : semicolon - at).trimmed();
+            if (!stray.isEmpty())
+                refuse(text, QStringLiteral("\"%1\" is not of the form key=value").arg(stray));
             at = semicolon < 0 ? text.size() : semicolon + 1;
             continue;
         }
         const QString key = text.mid(at, equals - at).trimmed().toLower();
-        qsizetype valueStart = equals + 1;
-        while (valueStart < text.size() && text.at(valueStart).isSpace())
-            ++valueStart;
-        QString value;
-        if (valueStart < text.size() && (text.at(valueStart) == QLatin1Char('"') || text.at(valueStart) == QLatin1Char('\''))) {
-            const qsizetype close = text.indexOf(text.at(valueStart), valueStart + 1);
-            if (close < 0)
-                refuse(text, QStringLiteral("the value of \"%1\" has no closing quote").arg(key));
-            value = text.mid(valueStart + 1, close - valueStart - 1);
-            const qsizetype end = text.indexOf(QLatin1Char(';'), close);
-            if (!text.mid(close + 1, end < 0 ? -1 : end - close - 1).trimmed().isEmpty())
-                refuse(text, QStringLiteral("text follows the quoted value of \"%1\"").arg(key));
-            at = end < 0 ? text.size() : end + 1;
-        } else {
-            const qsizetype end = text.indexOf(QLatin1Char(';'), valueStart);
-            value = text.mid(valueStart, end < 0 ? -1 : end - valueStart).trimmed();
-            at = end < 0 ? text.size() : end + 1;
-        }
         if (key.isEmpty())
             refuse(text, QStringLiteral("a property has no name"));
-        properties.insert(key, value);
+        at = equals + 1;
+        properties.insert(key, readValue(text, at, key));
     }
     return properties;
 }
@@ -61,15 +68,10 @@ QString dataSourceOf(const QString& connectionString)
 {
     const auto properties = splitProperties(connectionString);
     for (auto it = properties.begin(); it != properties.end(); ++it) {
-        const QString& key = it.key();
-        if (key == QLatin1String("password") || key == QLatin1String("jet oledb:database password")) {
-            if (!it.value().isEmpty())
-                refuse(connectionString, QStringLiteral("passwords are not supported"));
-        } else if (key != QLatin1String("provider") && key != QLatin1String("data source")
-                   && key != QLatin1String("persist security info") && key != QLatin1String("user id")
-                   && key != QLatin1String("mode")) {
-            refuse(connectionString, QStringLiteral("the property \"%1\" is not supported").arg(key));
-        }
+        if (!AcceptedKeys.contains(it.key()))
+            refuse(connectionString, QStringLiteral("the property \"%1\" is not supported").arg(it.key()));
+        if (PasswordKeys.contains(it.key()) && !it.value().isEmpty())
+            refuse(connectionString, QStringLiteral("passwords are not supported"));
     }
     const QString provider = properties.value(QStringLiteral("provider"));
     if (provider.compare(JetProvider, Qt::CaseInsensitive) != 0)

@@ -56,13 +56,14 @@ void JetDatabase::readCatalog()
             image_.fail(QStringLiteral("its catalog has no %1 column of the expected type").arg(QLatin1String(column.name)));
         wanted.push_back(index);
     }
-    catalog.scan(wanted, [this](std::span<const JetValue> values) {
-        const JetValue& id = values[0];
-        const JetValue& name = values[1];
-        const JetValue& type = values[2];
-        if (id.null || name.null || type.null || (std::int64_t(type.number) & ObjectTypeMask) != TableObject)
+    catalog.scan(wanted, [this](JetRow& row) {
+        const JetValue& type = row.value(2);
+        if (type.null || (std::int64_t(type.number) & ObjectTypeMask) != TableObject)
             return;
-        tables_.push_back({name.text, std::uint32_t(std::int64_t(id.number) & DefinitionPageMask)});
+        const JetValue& id = row.value(0);
+        const JetValue& name = row.value(1);
+        if (!id.null && !name.null)
+            tables_.push_back({name.text, std::uint32_t(std::int64_t(id.number) & DefinitionPageMask)});
     });
 }
 

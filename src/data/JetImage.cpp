@@ -44,6 +44,11 @@ void JetImage::fail(const QString& reason) const
     throw DatabaseError(openFailure(name_, reason));
 }
 
+void JetImage::damaged(const QString& what) const
+{
+    throw DatabaseError(QStringLiteral("The database '%1' is damaged: %2.").arg(name_, what));
+}
+
 JetImage JetImage::load(const QString& path)
 {
     const QFileInfo info(path);

@@ -23,7 +23,10 @@ public:
     qsizetype size() const { return bytes_.size(); }
     char* data() { return bytes_.data(); }
 
+    // Throw DatabaseError naming the file: it cannot be opened at all, or a
+    // part of it read later is damaged.
     [[noreturn]] void fail(const QString& reason) const;
+    [[noreturn]] void damaged(const QString& what) const;
 
 private:
     JetImage(QByteArray bytes, QString name);

@@ -3,6 +3,8 @@
 #include "PageLayout.h"
 #include "JetImage.h"
 
+#include <set>
+
 namespace jetread {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr int NextPointerSize = 4;
 
 [[noreturn]] void damaged(const JetImage& image, const QString& what)
 {
-    image.fail(QStringLiteral("a Memo or OLE value is damaged: %1").arg(what));
+    image.damaged(QStringLiteral("a Memo or OLE value: %1").arg(what));
 }
 
 std::span<const uchar> rowAt(const JetImage& image, std::uint32_t pointer)
@@ -33,9 +35,12 @@ QByteArray readChain(const JetImage& image, std::uint32_t pointer, std::uint32_t
 {
     QByteArray value;
     value.reserve(qsizetype(length));
+    std::set<std::uint32_t> visited;
     while (std::uint32_t(value.size()) < length) {
         if (pointer == 0)
             damaged(image, QStringLiteral("its chain ends after %1 of %2 bytes").arg(value.size()).arg(length));
+        if (!visited.insert(pointer).second)
+            damaged(image, QStringLiteral("its chain runs in a loop"));
         const auto row = rowAt(image, pointer);
         if (row.size() <= NextPointerSize)
             damaged(image, QStringLiteral("a row of its chain holds no data"));

@@ -56,7 +56,7 @@ public:
 
     [[noreturn]] void fail(const QString& what) const
     {
-        image_.fail(QStringLiteral("the definition of table '%1' is damaged: %2").arg(table_, what));
+        image_.damaged(QStringLiteral("the definition of table '%1': %2").arg(table_, what));
     }
     const uchar* at(std::size_t offset, std::size_t size) const
     {

@@ -55,7 +55,7 @@ JetTable::~JetTable()
 
 void JetTable::damaged(const QString& what) const
 {
-    database_.image().fail(QStringLiteral("table '%1' is damaged: %2").arg(name_, what));
+    database_.image().damaged(QStringLiteral("table '%1': %2").arg(name_, what));
 }
 
 std::uint32_t JetTable::recordedRowCount() const
@@ -71,38 +71,64 @@ int JetTable::columnIndex(const QString& name) const
     return -1;
 }
 
+struct JetRow::Source {
+    const std::vector<JetColumn>& columns;
+    const std::vector<int>& wanted;
+    std::vector<MdbField>& fields;
+    jetread::FieldDecoder& decoder;
+    std::function<void(const QString&)> damaged;
+    const uchar* page = nullptr;
+    jetread::RowSlot slot;
+    int rowColumns = 0;
+    std::vector<JetValue> values;
+    std::vector<char> decoded;
+};
+
+const JetValue& JetRow::value(std::size_t position)
+{
+    Source& s = source_;
+    if (!s.decoded[position]) {
+        const auto index = std::size_t(s.wanted[position]);
+        const MdbField& field = s.fields[index];
+        const jetread::FieldBytes bytes{s.page, s.slot, field.start, field.siz, field.is_null != 0, s.columns[index].number < s.rowColumns};
+        if (!s.decoder.decode(s.columns[index], bytes, s.values[position]))
+            s.damaged(QStringLiteral("column '%1' lies outside its row").arg(s.columns[index].name));
+        s.decoded[position] = 1;
+    }
+    return s.values[position];
+}
+
 void JetTable::scan(const std::vector<int>& wanted, const RowVisitor& visit)
 {
     MdbHandle* mdb = database_.handle();
     std::vector<MdbField> fields(definition_->num_cols);
-    std::vector<JetValue> values(wanted.size());
     jetread::FieldDecoder decoder(database_.image());
+    unsigned row = 0;
+    const auto rowDamaged = [&](const QString& what) {
+        damaged(QStringLiteral("row %1 of page %2: %3").arg(row).arg(mdb->cur_pg).arg(what));
+    };
+    JetRow::Source source{columns_, wanted, fields, decoder, rowDamaged, nullptr, {}, 0,
+                          std::vector<JetValue>(wanted.size()), std::vector<char>(wanted.size())};
+    JetRow current(source);
     mdb_rewind_table(definition_);
     while (mdb_read_next_dpg(definition_) > 0) {
         const uchar* page = mdb->pg_buf;
         const auto rows = jetread::rowCount(page);
         if (!rows)
             damaged(QStringLiteral("page %1 lists more rows than it can hold").arg(mdb->cur_pg));
-        for (unsigned row = 0; row < *rows; ++row) {
+        for (row = 0; row < *rows; ++row) {
             if (jetread::readU16(page + jetread::FirstRowOffset + 2 * row) & jetread::RowFlagSkipped)
                 continue;
             const auto slot = jetread::findRow(page, row);
             if (!slot || slot->size() < MinimumRowSize)
-                damaged(QStringLiteral("row %1 of page %2 lies outside its page").arg(row).arg(mdb->cur_pg));
-            const int rowColumns = mdb_crack_row(definition_, slot->start, std::size_t(slot->size()), fields.data());
-            if (rowColumns < 0)
-                damaged(QStringLiteral("row %1 of page %2 cannot be read").arg(row).arg(mdb->cur_pg));
-            for (std::size_t k = 0; k < wanted.size(); ++k) {
-                const auto index = std::size_t(wanted[k]);
-                const jetread::FieldBytes bytes{page, *slot, fields[index].start, fields[index].siz, fields[index].is_null != 0,
-                                            columns_[index].number < rowColumns};
-                if (!decoder.decode(columns_[index], bytes, values[k]))
-                    damaged(QStringLiteral("column '%1' of row %2 on page %3 lies outside its row")
-                                .arg(columns_[index].name)
-                                .arg(row)
-                                .arg(mdb->cur_pg));
-            }
-            visit(values);
+                rowDamaged(QStringLiteral("it lies outside its page"));
+            source.rowColumns = mdb_crack_row(definition_, slot->start, std::size_t(slot->size()), fields.data());
+            if (source.rowColumns < 0)
+                rowDamaged(QStringLiteral("libmdb cannot take it apart"));
+            source.page = page;
+            source.slot = *slot;
+            std::fill(source.decoded.begin(), source.decoded.end(), 0);
+            visit(current);
         }
     }
 }

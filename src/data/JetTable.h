@@ -1,6 +1,6 @@
 #pragma once
 // One table of an open database, read through libmdb: its columns, and a
-// scan over its live rows that hands over the wanted values decoded.
+// scan over its live rows that decodes the wanted values as they are asked for.
 
 #include "JetValue.h"
 
@@ -9,11 +9,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 class JetDatabase;
 struct S_MdbTableDef;
+
+// One live row during a scan. A value is decoded when first asked for, so
+// that a row the filter drops costs only its filter column.
+class JetRow {
+public:
+    // The value of the column at `position` among the scan's wanted columns.
+    // Throws DatabaseError when the value is damaged.
+    const JetValue& value(std::size_t position);
+
+private:
+    friend class JetTable;
+    struct Source;
+    explicit JetRow(Source& source) : source_(source) {}
+    Source& source_;
+};
 
 class JetTable {
 public:
@@ -28,9 +42,9 @@ public:
     int columnIndex(const QString& name) const;   // -1 when there is none of that name
     std::uint32_t recordedRowCount() const;       // as the definition records it
 
-    using RowVisitor = std::function<void(std::span<const JetValue> values)>;
+    using RowVisitor = std::function<void(JetRow& row)>;
     // Calls `visit` once for each live row, in the order the rows lie in the
-    // file, with the values of the columns at the positions `wanted`.
+    // file, giving the values of the columns at the positions `wanted`.
     // Throws DatabaseError when a page or a row is damaged.
     void scan(const std::vector<int>& wanted, const RowVisitor& visit);
 

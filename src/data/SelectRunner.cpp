@@ -100,13 +100,16 @@ ResultSet runSelect(JetDatabase& database, const SelectStatement& statement, con
     if (plan.filter)
         pattern.emplace(parameters.at(0));
     std::vector<JetValue> keys;
-    table->scan(plan.wanted, [&](std::span<const JetValue> values) {
-        if (pattern && (values[*plan.filter].null || !pattern->matches(values[*plan.filter].text)))
-            return;
+    table->scan(plan.wanted, [&](JetRow& row) {
+        if (pattern) {
+            const JetValue& value = row.value(*plan.filter);
+            if (value.null || !pattern->matches(value.text))
+                return;
+        }
         for (const std::size_t position : plan.output)
-            result.cells.push_back(values[position].text);
+            result.cells.push_back(row.value(position).text);
         if (plan.order)
-            keys.push_back(values[*plan.order]);
+            keys.push_back(row.value(*plan.order));
         ++result.rowCount;
     });
     if (plan.order) {

@@ -94,7 +94,8 @@ TEST_F(DamagedFile, TruncatedFilesAreRefused)
     // Cut at a page boundary, the pages the catalog or the tables need are gone.
     for (int pages = 3; pages < whole.size() / PageSize; ++pages) {
         const QString message = startUpError(write(whole.left(pages * PageSize)));
-        EXPECT_TRUE(message.startsWith("Cannot open the database") || message.contains("has no table 'Article'"))
+        EXPECT_TRUE(message.startsWith("Cannot open the database") || message.contains("is damaged")
+                    || message.contains("has no table 'Article'"))
             << pages << ": " << message.toStdString();
     }
 }

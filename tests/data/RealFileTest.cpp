@@ -131,7 +131,11 @@ TEST(RealFile, EveryTableReadsItsCountedRows)
             for (std::size_t i = 0; i < all.size(); ++i)
                 all[i] = int(i);
             int rows = 0;
-            table->scan(all, [&](std::span<const JetValue>) { ++rows; });
+            table->scan(all, [&](JetRow& row) {
+                for (std::size_t i = 0; i < all.size(); ++i)
+                    row.value(i);
+                ++rows;
+            });
             EXPECT_EQ(rows, int(table->recordedRowCount())) << file.toStdString() << ' ' << name.toStdString();
         }
     }

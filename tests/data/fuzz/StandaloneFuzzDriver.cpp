@@ -7,8 +7,13 @@
 //   data_fuzz --fuzz SECONDS --out DIR [--seed N] SEED_FILE_OR_FOLDER...
 //   data_fuzz --replay CORPUS_FOLDER --shared FIXTURE_FOLDER [--image IMAGE]
 //   data_fuzz --patch BASE_NAME BASE_FILE INPUT_FILE
+//   data_fuzz --write-built-seed FILE
 //   data_fuzz FILE...
+//
+// The fuzzing starts from the built seed too (our writer's small database of
+// the program's design); a corpus entry's base "built" is that database.
 
+#include "BuiltSeed.h"
 #include "CorpusPatch.h"
 #include "FuzzTarget.h"
 #include "JetMutator.h"
@@ -92,6 +97,8 @@ private:
 int fuzz(int seconds, const QString& out, std::uint64_t seed, const QStringList& seedArguments)
 {
     std::vector<QByteArray> seeds;
+    if (const QByteArray built = builtSeedDatabase(); !built.isEmpty())
+        seeds.push_back(built);
     for (const QString& file : seedFiles(seedArguments))
         seeds.push_back(readFile(file));
     if (seeds.empty()) {
@@ -132,6 +139,8 @@ int replay(const QString& corpus, const QString& shared, const QString& image)
         QByteArray base;
         if (patch->base.startsWith(QLatin1String("zeros:")))
             base = QByteArray(patch->base.mid(6).toLongLong(), '\0');
+        else if (patch->base == QLatin1String("built"))
+            base = builtSeedDatabase();
         else
             base = readFile(patch->base == QLatin1String("image") ? image : shared + '/' + patch->base);
         if (base.isEmpty() && !patch->base.startsWith(QLatin1String("zeros:"))) {
@@ -166,6 +175,8 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(makePatch(arguments[1], readFile(arguments[2]), readFile(arguments[3]), "found by the fuzz test")), stdout);
         return 0;
     }
+    if (arguments.value(0) == QLatin1String("--write-built-seed") && arguments.size() == 2)
+        return writeFile(arguments[1], builtSeedDatabase()) ? 0 : 1;
     if (arguments.contains(QLatin1String("--replay"))) {
         const QString corpus = option("--replay");
         return replay(corpus, option("--shared"), option("--image"));
