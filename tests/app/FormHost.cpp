@@ -1,16 +1,19 @@
 // Runs the main window in the folder of this executable and reports what it
 // shows, as one JSON object per line behind "@@ ". Message boxes are answered
 // with OK. Arguments: options (--without-database-resource,
-// --throwing-opener), then the actions to run once the window is up:
+// --throwing-opener, --online: the connection test says yes; without it, no),
+// then the actions to run once the window is up:
 //   dump | state | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX | close:box | close:button
-// and those of TermListInspection.h.
+// and those of TermListInspection.h and TermViewInspection.h.
 #include "FormInspection.h"
 
 #include "ApplicationSetup.h"
 #include "DesignTexts.h"
+#include "InternetConnection.h"
 #include "LinkOpener.h"
 #include "TermListInspection.h"
+#include "TermViewInspection.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -90,7 +93,8 @@ void RunAction(TForm1& form, const QString& action)
         form.windowHandle()->close();
     } else if (verb == u"close" && name == u"button") {
         QTest::mouseClick(form.Button_Close, Qt::LeftButton);
-    } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report)) {
+    } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report) &&
+               !RunTermViewAction(form, verb, name, &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }
@@ -122,6 +126,9 @@ int main(int argc, char* argv[])
         SetLinkOpener([](const QString& address) { throw std::runtime_error("无法打开 " + address.toStdString()); });
     else
         SetLinkOpener([](const QString& address) { Report({{"type", "open"}, {"address", address}}); });
+    const bool online = actions.removeAll(QStringLiteral("--online")) > 0;
+    SetInternetConnectionTest(online ? +[] { return true; } : +[] { return false; });
+    KeepBrowserOnThisMachine(&Report);
 
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, &AnswerMessageBoxes);
@@ -134,6 +141,7 @@ int main(int argc, char* argv[])
     TForm1 form;
     CloseWatcher watcher;
     form.installEventFilter(&watcher);
+    WatchTermView(form);
     QObject::connect(form.Button_Search, &QPushButton::clicked,
                      [] { Report({{"type", "clicked"}, {"object", "Button_Search"}}); });
     form.show();

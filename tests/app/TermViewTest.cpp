@@ -1,0 +1,159 @@
+// A click on a title: the term's text deciphered, its page written into Temp
+// beside the program and shown in the browser; and the moves and clicks that
+// show no page.
+#include "HostRun.h"
+#include "TermPageDatabase.h"
+
+#include <QStringEncoder>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NotePage =
+    QStringLiteral("about:<head><title>说明</title><body>我们会定期对软件和数据库进行更新，敬请关注。</body>");
+
+// The page as its bytes are fixed: eleven lines in GBK, CR LF after each.
+QByteArray ExpectedPage(const QString& title, const QString& text)
+{
+    const QString lines = QStringLiteral(
+        "<style>\r\n.table1{border:#000000 dashed;border-width:1 1 1 1}\r\n</style>\r\n"
+        "<table width=\"100%\" border=\"0\" class=\"table1\">\r\n<tr>\r\n<td>&nbsp;<strong>%1</strong></td>\r\n"
+        "</tr>\r\n<tr>\r\n<td>&nbsp;%2</td>\r\n</tr>\r\n</table>\r\n");
+    QStringEncoder gbk("GBK");
+    return gbk.encode(lines.arg(title, text));
+}
+
+QList<QJsonObject> FilesNamed(const HostRun& run, const QString& name)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject& file : run.ofType("file"))
+        if (file["name"].toString() == name)
+            found.append(file);
+    return found;
+}
+
+QByteArray Bytes(const QJsonObject& file)
+{
+    return QByteArray::fromBase64(file["base64"].toString().toLatin1());
+}
+
+void ExpectShown(const HostRun& run, const ProgramFolderUnderTest& folder, const QString& pageName)
+{
+    const QString path = folder.file(QStringLiteral("Temp/") + pageName);
+    const QJsonObject browser = run.ofType("browser").last();
+    EXPECT_EQ(browser["requested"].toString(), path);
+    EXPECT_EQ(browser["url"].toString(), QUrl::fromLocalFile(path).toString());
+    EXPECT_TRUE(browser["focusInBrowser"].toBool());
+    EXPECT_FALSE(browser["overrideCursor"].toBool());
+}
+
+void ExpectNoPage(const HostRun& run)
+{
+    const QJsonObject browser = run.first("browser");
+    ASSERT_FALSE(browser.isEmpty());
+    EXPECT_EQ(browser["requested"].toString(), NotePage);
+    const QJsonObject temp = run.first("file");
+    ASSERT_FALSE(temp.isEmpty());
+    EXPECT_FALSE(temp["exists"].toBool());
+    EXPECT_TRUE(run.ofType("message").isEmpty());
+    EXPECT_TRUE(run.ofType("error").isEmpty());
+}
+
+// The carried term 阴阳: the first click makes Temp; a second click rewrites
+// a page spoilt in between.
+TEST(TermView, ClickWritesTheTermPageAndShowsIt)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const QString page = QStringLiteral("Temp/阴阳.htm");
+    const HostRun run = folder.run({"file:Temp", "clickterm:阴阳", "browser", "file:" + page, "spoil:" + page,
+                                    "clickterm:阴阳", "browser", "file:" + page, "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    ASSERT_EQ(run.ofType("clickedterm").size(), 2);
+    EXPECT_FALSE(run.first("file")["exists"].toBool());
+
+    const QString text = SourceTextOf(QStringLiteral("阴阳"));
+    const QList<QJsonObject> files = FilesNamed(run, page);
+    ASSERT_EQ(files.size(), 2);
+    for (const QJsonObject& file : files)
+        EXPECT_EQ(Bytes(file), ExpectedPage(QStringLiteral("阴阳"), text));
+    ExpectShown(run, folder, QStringLiteral("阴阳.htm"));
+    // The browser reads the page in GBK.
+    const QString shown = run.ofType("browser").last()["text"].toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("阴阳")));
+    EXPECT_TRUE(shown.contains(text.left(text.indexOf(u'<')).left(30))) << shown.toStdString();
+    EXPECT_TRUE(run.ofType("message").isEmpty());
+}
+
+struct TitleCase {
+    PageTerm term;
+    QString pageName;
+};
+
+// Titles that are no file names, a title outside GBK, an empty title and
+// text, a 内容 that is no hex text, and two titles sharing one page.
+TEST(TermView, PageNamesAndPagesOfUnusualTerms)
+{
+    const std::vector<TitleCase> cases{
+        {{QStringLiteral("气/血:津液*?\"<>|\\"), QStringLiteral("正文<b>粗</b>&amp;")},
+         QStringLiteral("气_血_津液_______.htm")},
+        {{QStringLiteral("con"), QStringLiteral("设备名")}, QStringLiteral("_con.htm")},
+        {{QStringLiteral("한글阴"), QStringLiteral("中文")}, QStringLiteral("한글阴.htm")},
+        {{QString(), QString()}, QStringLiteral(".htm")},
+        {{QStringLiteral("无效"), QStringLiteral("x"), QStringLiteral("not hex")}, QStringLiteral("无效.htm")},
+        {{QStringLiteral("a/b"), QStringLiteral("甲")}, QStringLiteral("a_b.htm")},
+        {{QStringLiteral("a:b"), QStringLiteral("乙")}, QStringLiteral("a_b.htm")},
+    };
+    std::vector<PageTerm> terms;
+    QStringList actions;
+    for (const TitleCase& c : cases) {
+        terms.push_back(c.term);
+        actions << "clickterm:" + c.term.title << "file:Temp/" + c.pageName;
+    }
+    actions << "browser" << "close:button";
+
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"), BuildTermPageDatabase(terms)));
+    const HostRun run = folder.run(actions);
+    SCOPED_TRACE(run.describe().toStdString());
+    ASSERT_EQ(run.ofType("clickedterm").size(), qsizetype(cases.size()));
+    const QList<QJsonObject> files = run.ofType("file");
+    ASSERT_EQ(files.size(), qsizetype(cases.size()));
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const PageTerm& term = cases[at].term;
+        SCOPED_TRACE(term.title.toStdString());
+        const QString text = term.rawContent ? QString() : term.text;
+        EXPECT_TRUE(files[qsizetype(at)]["exists"].toBool());
+        EXPECT_EQ(Bytes(files[qsizetype(at)]), ExpectedPage(term.title, text));
+    }
+    ExpectShown(run, folder, cases.back().pageName);
+    EXPECT_TRUE(run.ofType("message").isEmpty());
+}
+
+// As root the host runs as the user nobody, who may not write there.
+TEST(TermView, ReadOnlyProgramFolderShowsNothingAndSaysNothing)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"), ReadFile(QStringLiteral(DATABASE_IMAGE))));
+    folder.makeReadOnly();
+    const HostRun run = folder.run({"clickterm:阴阳", "browser", "file:Temp", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    EXPECT_EQ(run.ofType("clickedterm").size(), 1);
+    ExpectNoPage(run);
+}
+
+TEST(TermView, KeyboardMovesAndHeaderClicksShowNoPage)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const HostRun run = folder.run({"key:DBGrid1=Down", "key:DBGrid1=Down", "key:DBGrid1=PageDown", "clickheader:h",
+                                    "clickheader:v", "browser", "file:Temp", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    ExpectNoPage(run);
+}
+
+}   // namespace
