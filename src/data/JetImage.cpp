@@ -64,10 +64,10 @@ JetImage JetImage::load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DatabaseError(openFailure(path, file.errorString()));
-    QByteArray bytes = file.read(MaxDatabaseSize + 1);
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw DatabaseError(openFailure(path, file.errorString()));
-    if (bytes.size() > MaxDatabaseSize)
+    if (bytes.size() > MaxDatabaseSize)   // it grew while being read
         throw DatabaseError(openFailure(path, QStringLiteral("it is larger than a Jet 4 database can be")));
     return fromBytes(std::move(bytes), path);
 }
