@@ -7,7 +7,8 @@
 //            such as a-z; [!list] one character not in it; a - first or last
 //            in a list is itself, as is any [ inside a list, so [%], [_] and
 //            [[] match those characters literally
-//   []       the empty string (matches nothing, consumes nothing)
+//   []       the empty string (takes no character)
+//   [!]      any one character (one not in the empty list)
 // Every other character, * ? and # included, stands for itself; a ] outside
 // a list too. A [ without its closing ], or a range that runs backwards such
 // as [z-a], is an invalid pattern, as Jet says.
