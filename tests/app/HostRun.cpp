@@ -30,6 +30,12 @@ QProcessEnvironment HostEnvironment(const QString& home)
         asan += u':';
     asan += QStringLiteral("new_delete_type_mismatch=0");
     environment.insert(QStringLiteral("ASAN_OPTIONS"), asan);
+    // Its threads also leave allocations behind at exit; leaks of ours still count.
+    QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    if (!lsan.isEmpty())
+        lsan += u':';
+    lsan += QStringLiteral("print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS);
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), lsan);
     return environment;
 }
 
