@@ -21,7 +21,8 @@ std::optional<RowSlot> findRow(const uchar* page, unsigned row)
     slot.start = raw & RowOffsetMask;
     slot.end = row == 0 ? PageSize : readU16(page + FirstRowOffset + 2 * (row - 1)) & RowOffsetMask;
     const int tableEnd = FirstRowOffset + 2 * static_cast<int>(*count);
-    if (slot.start < tableEnd || slot.start > slot.end)
+    // Offsets have 13 bits, so a damaged one can point past the page's end.
+    if (slot.start < tableEnd || slot.start > slot.end || slot.end > PageSize)
         return std::nullopt;
     return slot;
 }
