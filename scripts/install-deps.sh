@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building, running and testing need,
+# and any further packages named as arguments.
 # Idempotent: packages already present are left alone.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
     xvfb xauth fonts-arphic-uming
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

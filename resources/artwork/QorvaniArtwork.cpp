@@ -1,4 +1,4 @@
-// Paints the banner (919 x 130, JPEG) and the icon (64 x 64, PNG and ICO) of
+// Paints the banner (919 x 130, JPEG) and the icon (64 x 64, PNG and ICO; 256 x 256, PNG) of
 // Qorvani into the folder given as the one argument. The pictures in
 // resources/ are its output; change the drawing here and run the target
 // render_artwork to renew them.
@@ -106,12 +106,14 @@ QImage Banner()
     return image;
 }
 
-QImage Icon()
+// The emblem drawn for 64 pixels, scaled to `size`.
+QImage Icon(int size)
 {
-    QImage image(64, 64, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
     PaintEmblem(painter, QPointF(25, 25), 21);
     return image;
 }
@@ -134,8 +136,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QImage icon = Icon();
+    const QImage icon = Icon(64);
     const bool written = Save(Banner(), folder + "/banner.jpg", "JPEG", 92) && Save(icon, folder + "/qorvani.png", "PNG") &&
-                         Save(icon, folder + "/qorvani.ico", "ICO");
+                         Save(icon, folder + "/qorvani.ico", "ICO") && Save(Icon(256), folder + "/qorvani-256.png", "PNG");
     return written ? 0 : 1;
 }

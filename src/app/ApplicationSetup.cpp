@@ -1,5 +1,7 @@
 #include "ApplicationSetup.h"
 
+#include "TermPageScheme.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
@@ -14,4 +16,5 @@ void PrepareApplication()
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
+    RegisterTermPageScheme();
 }

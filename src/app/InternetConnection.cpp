@@ -1,7 +1,8 @@
 #include "InternetConnection.h"
 
-#include <QNetworkInformation>
 #include <QNetworkInterface>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,18 +14,6 @@ bool NetworkInformationLoaded()
            QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
-bool AnyInterfaceConnected()
-{
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& interface : interfaces) {
-        const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning) &&
-            !flags.testFlag(QNetworkInterface::IsLoopBack) && !interface.addressEntries().isEmpty())
-            return true;
-    }
-    return false;
-}
-
 }   // namespace
 
 bool IsInternetConnected()
@@ -34,9 +23,7 @@ bool IsInternetConnected()
 
 bool SystemReportsInternetConnection()
 {
-    if (NetworkInformationLoaded())
-        return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
-    return AnyInterfaceConnected();
+    return ReportsInternetConnection(CurrentReachability(), CurrentNetworkInterfaces());
 }
 
 InternetConnectionTest SetInternetConnectionTest(InternetConnectionTest test)
@@ -44,4 +31,32 @@ InternetConnectionTest SetInternetConnectionTest(InternetConnectionTest test)
     const InternetConnectionTest previous = currentTest;
     currentTest = test ? test : &SystemReportsInternetConnection;
     return previous;
+}
+
+bool ReportsInternetConnection(std::optional<QNetworkInformation::Reachability> reachability,
+                               const std::vector<NetworkInterfaceState>& interfaces)
+{
+    if (reachability && *reachability != QNetworkInformation::Reachability::Unknown)
+        return *reachability == QNetworkInformation::Reachability::Online;
+    return std::any_of(interfaces.begin(), interfaces.end(), [](const NetworkInterfaceState& state) {
+        return state.up && state.running && !state.loopback && state.hasAddress;
+    });
+}
+
+std::vector<NetworkInterfaceState> CurrentNetworkInterfaces()
+{
+    std::vector<NetworkInterfaceState> states;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        states.push_back({flags.testFlag(QNetworkInterface::IsUp), flags.testFlag(QNetworkInterface::IsRunning),
+                          flags.testFlag(QNetworkInterface::IsLoopBack), !interface.addressEntries().isEmpty()});
+    }
+    return states;
+}
+
+std::optional<QNetworkInformation::Reachability> CurrentReachability()
+{
+    if (!NetworkInformationLoaded())
+        return std::nullopt;
+    return QNetworkInformation::instance()->reachability();
 }

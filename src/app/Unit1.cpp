@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -56,9 +57,17 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The browser makes its view widget only when it first shows, and that
-    // widget joins the focus chain at its end: put the design's order back.
-    if (watched == WebBrowser1 && event->type() == QEvent::ChildAdded)
-        QTimer::singleShot(0, this, &TForm1::SetTabOrder);
+    // The browser makes its view widget only when it first shows, and again
+    // when a page needs a new one; that widget joins the focus chain at its
+    // end: put the design's order back, and the focus where it was.
+    if (watched == WebBrowser1 && event->type() == QEvent::ChildAdded) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool browserFocused = focus && (focus == WebBrowser1 || WebBrowser1->isAncestorOf(focus));
+        QTimer::singleShot(0, this, [this, browserFocused] {
+            SetTabOrder();
+            if (browserFocused)
+                WebBrowser1->setFocus(Qt::OtherFocusReason);
+        });
+    }
     return QWidget::eventFilter(watched, event);
 }

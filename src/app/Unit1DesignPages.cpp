@@ -2,6 +2,7 @@
 // release notes.
 #include "Unit1.h"
 
+#include "BrowserNavigation.h"
 #include "ChoiceListBox.h"
 #include "ClickableControls.h"
 #include "DesignHelpers.h"
@@ -89,11 +90,13 @@ void TForm1::CreateBrowserPage()
 
     DBGrid1 = MakeControl<QTableView>(GroupBox1, "DBGrid1", {7, 48, 258, 401});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A click on the column titles neither sorts, selects nor moves the record.
+    DBGrid1->horizontalHeader()->setSectionsClickable(false);
     SetColor(DBGrid1->horizontalHeader(), QPalette::Button, DesignColor::ScrollBar);
     SetColor(DBGrid1->verticalHeader(), QPalette::Button, DesignColor::ScrollBar);
 
     WebBrowser1 = MakeControl<QWebEngineView>(GroupBox1, "WebBrowser1", {272, 48, 625, 401});
-    WebBrowser1->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+    PrepareBrowser(*WebBrowser1);
 
     // Created after the browser, so that the shown list lies above it.
     ListBox_ClassName = AddListBox(GroupBox1, "ListBox_ClassName", {452, 45, 121, 217});

@@ -8,6 +8,7 @@
 #include "Messages.h"
 
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -15,10 +16,12 @@ const QString ProductQuery = QStringLiteral("/?qq=") + QString::fromLatin1(Produ
 
 }   // namespace
 
-// The site, the fixed path and query, then the version text as it stands now.
+// The site, the fixed path and query, then the version text as it stands now,
+// percent-encoded, so that it stays part of the value of qq whatever it holds.
 void TForm1::OpenLink(const char* site, const QString& pathAndQuery)
 {
-    OpenAddress(QString::fromLatin1(site) + pathAndQuery + Edit_SoftVer->text());
+    const QString version = QString::fromLatin1(QUrl::toPercentEncoding(Edit_SoftVer->text()));
+    OpenAddress(QString::fromLatin1(site) + pathAndQuery + version);
 }
 
 void TForm1::Label8Click()

@@ -1,10 +1,12 @@
 // The page WebBrowser1 shows before the first term, chosen once at start-up:
 // the information page on the home site when the system reports an Internet
-// connection, else a short note built from its address alone.
+// connection, else a short note built from its address alone. The note also
+// stands in for an information page that fails to load.
 #include "Unit1.h"
 
 #include "BrowserNavigation.h"
 #include "InternetConnection.h"
+#include "StartPageFallback.h"
 
 #include "BuildSettings.h"
 
@@ -20,8 +22,12 @@ constexpr char InlineNotePage[] =
 
 void TForm1::ShowStartPage()
 {
-    if (IsInternetConnected())
-        Navigate(*WebBrowser1, QString::fromLatin1(HomeSite) + QString::fromLatin1(InformationPagePath));
-    else
-        Navigate(*WebBrowser1, QString::fromUtf8(InlineNotePage));
+    const QString notePage = QString::fromUtf8(InlineNotePage);
+    if (IsInternetConnected()) {
+        const QString informationPage = QString::fromLatin1(HomeSite) + QString::fromLatin1(InformationPagePath);
+        FallBackWhenPageFails(*WebBrowser1, informationPage, notePage);
+        Navigate(*WebBrowser1, informationPage);
+    } else {
+        Navigate(*WebBrowser1, notePage);
+    }
 }

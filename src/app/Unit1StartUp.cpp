@@ -3,6 +3,7 @@
 // so that the next start writes a fresh copy.
 #include "Unit1.h"
 
+#include "ConnectionString.h"
 #include "DesignTexts.h"
 #include "Messages.h"
 #include "ProgramFiles.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <stdexcept>
 
 void TForm1::FormCreate()
 {
@@ -36,9 +39,13 @@ void TForm1::ComposeCaption()
 void TForm1::OpenDatabase()
 {
     const QString path = DatabaseFilePath();
+    if (!MakeFilesFolder())
+        throw std::runtime_error("cannot make the folder of the program's files");
     if (!QFileInfo(path).isFile())
         ExtractResourceToFile(QStringLiteral("data"), QStringLiteral("mdb"), path);
-    ADOConnection1.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path +
+    // Quoted when the path holds a semicolon or a quote, as connection strings allow.
+    ADOConnection1.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                       quotedConnectionValue(path) +
                                        QStringLiteral(";Persist Security Info=False"));
     ADOQuery1.close();
     ADOQuery1.setSql(QStringLiteral("Select * from Article"));

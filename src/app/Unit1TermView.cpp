@@ -2,12 +2,11 @@
 // into Temp beside the program and shown in WebBrowser1.
 #include "Unit1.h"
 
-#include "AnsiCodePage.h"
 #include "BrowserNavigation.h"
 #include "ProgramFiles.h"
 #include "TermPageFile.h"
 #include "TermPageName.h"
-#include "Unit_DESCrypt.h"
+#include "TermText.h"
 
 #include "BuildSettings.h"
 
@@ -23,13 +22,6 @@ namespace {
 // Positions in every statement behind the grid: 编号, 标题, 内容.
 constexpr int TitleField = 1;
 constexpr int ContentField = 2;
-
-QString DecipherContent(const QString& hexText)
-{
-    const QByteArray hexBytes = hexText.toLatin1();
-    const ByteString plain = DecryptHexString(ByteString(hexBytes.constData(), std::size_t(hexBytes.size())), ContentKey);
-    return FromAnsi(QByteArray(plain.data(), qsizetype(plain.size())));
-}
 
 // The hourglass while it lives; the cursor noted before it comes back after.
 class WaitCursor {
@@ -64,7 +56,7 @@ void ShowTermPage(TForm1& form, const QString& plainText)
 
 void TForm1::DBGrid1CellClick()
 {
-    const QString plainText = DecipherContent(ADOQuery1.fieldText(ContentField));
+    const QString plainText = DecipherTermText(ADOQuery1.fieldText(ContentField), ContentKey);
     try {
         ShowTermPage(*this, plainText);
     } catch (...) {

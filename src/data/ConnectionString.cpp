@@ -17,24 +17,36 @@ const QStringList PasswordKeys = {"password", "jet oledb:database password"};
 }
 
 // Reads one value from `at`: quoted with " or ' (and then able to hold a
-// semicolon), or up to the next semicolon. Leaves `at` after its semicolon.
+// semicolon, and its own quote written twice), or up to the next semicolon.
+// Leaves `at` after its semicolon.
 QString readValue(const QString& text, qsizetype& at, const QString& key)
 {
     while (at < text.size() && text.at(at).isSpace())
         ++at;
-    qsizetype end = text.indexOf(QLatin1Char(';'), at);
-    QString value;
-    if (at < text.size() && (text.at(at) == QLatin1Char('"') || text.at(at) == QLatin1Char('\''))) {
-        const qsizetype close = text.indexOf(text.at(at), at + 1);
-        if (close < 0)
-            refuse(text, QStringLiteral("the value of \"%1\" has no closing quote").arg(key));
-        value = text.mid(at + 1, close - at - 1);
-        end = text.indexOf(QLatin1Char(';'), close);
-        if (!text.mid(close + 1, end < 0 ? -1 : end - close - 1).trimmed().isEmpty())
-            refuse(text, QStringLiteral("text follows the quoted value of \"%1\"").arg(key));
-    } else {
-        value = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+    if (at >= text.size() || (text.at(at) != QLatin1Char('"') && text.at(at) != QLatin1Char('\''))) {
+        const qsizetype end = text.indexOf(QLatin1Char(';'), at);
+        const QString value = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+        at = end < 0 ? text.size() : end + 1;
+        return value;
     }
+    const QChar quote = text.at(at);
+    QString value;
+    qsizetype close = at + 1;
+    for (;; ++close) {
+        if (close >= text.size())
+            refuse(text, QStringLiteral("the value of \"%1\" has no closing quote").arg(key));
+        if (text.at(close) != quote) {
+            value += text.at(close);
+        } else if (close + 1 < text.size() && text.at(close + 1) == quote) {
+            value += quote;
+            ++close;
+        } else {
+            break;
+        }
+    }
+    const qsizetype end = text.indexOf(QLatin1Char(';'), close);
+    if (!text.mid(close + 1, end < 0 ? -1 : end - close - 1).trimmed().isEmpty())
+        refuse(text, QStringLiteral("text follows the quoted value of \"%1\"").arg(key));
     at = end < 0 ? text.size() : end + 1;
     return value;
 }
@@ -81,4 +93,15 @@ QString dataSourceOf(const QString& connectionString)
     if (path.isEmpty())
         refuse(connectionString, QStringLiteral("no Data Source is given"));
     return path;
+}
+
+QString quotedConnectionValue(const QString& value)
+{
+    const bool plain = !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"')) &&
+                       !value.contains(QLatin1Char('\'')) && value == value.trimmed();
+    if (plain)
+        return value;
+    const QChar quote = value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\'')) ? QLatin1Char('\'')
+                                                                                              : QLatin1Char('"');
+    return quote + QString(value).replace(quote, QString(2, quote)) + quote;
 }

@@ -8,3 +8,9 @@
 // not Jet 4.0, Data Source is missing or empty, or the string asks for
 // something this layer does not do (a password, an unknown property).
 QString dataSourceOf(const QString& connectionString);
+
+// A value as it may stand in a connection string: as it is when nothing in it
+// needs quoting; else enclosed in double quotes, or in single quotes when it
+// holds a double quote, with the enclosing quote doubled inside when it holds
+// both kinds.
+QString quotedConnectionValue(const QString& value);

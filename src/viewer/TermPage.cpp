@@ -2,6 +2,22 @@
 
 #include "AnsiCodePage.h"
 
+QString EscapedTitle(const QString& title)
+{
+    QString escaped;
+    escaped.reserve(title.size());
+    for (const QChar c : title) {
+        switch (c.unicode()) {
+        case u'&': escaped += QStringLiteral("&amp;"); break;
+        case u'<': escaped += QStringLiteral("&lt;"); break;
+        case u'>': escaped += QStringLiteral("&gt;"); break;
+        case u'"': escaped += QStringLiteral("&quot;"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 QStringList TermPageLines(const QString& title, const QString& plainText)
 {
     return {
@@ -10,7 +26,7 @@ QStringList TermPageLines(const QString& title, const QString& plainText)
         QStringLiteral("</style>"),
         QStringLiteral("<table width=\"100%\" border=\"0\" class=\"table1\">"),
         QStringLiteral("<tr>"),
-        QStringLiteral("<td>&nbsp;<strong>") + title + QStringLiteral("</strong></td>"),
+        QStringLiteral("<td>&nbsp;<strong>") + EscapedTitle(title) + QStringLiteral("</strong></td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("<tr>"),
         QStringLiteral("<td>&nbsp;") + plainText + QStringLiteral("</td>"),

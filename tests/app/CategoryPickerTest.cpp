@@ -147,4 +147,20 @@ TEST(CategoryPicker, EdgeCategoriesOfASmallDatabase)
                  });
 }
 
+// The keyword occurs in two categories: a search after a filter finds both.
+TEST(CategoryPicker, SearchAfterAFilterSearchesAllTerms)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const std::vector<SmallTerm> terms = {{"心病", "0,1,2,"}, {"肝病", "0,1,3,"}, {"心悸", "0,1,2,"}};
+    const std::vector<SmallCategory> categories = {{"根", "0,1,"}, {"甲类", "0,1,2,"}, {"乙类", "0,1,3,"}};
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"), BuildSmallDatabase(terms, categories)));
+    RunPickSteps(folder,
+                 {
+                     {{"click:Button1", "choose:ListBox_ClassName=乙类"}, "关于乙类的信息,共搜索到1条", 1, false},
+                     {{"settext:searchkeyword=病", "click:Button_Search"}, "关于病的信息,共搜索到2条", 2, false},
+                 },
+                 [](const HostRun& run) { EXPECT_TRUE(run.ofType("message").isEmpty()); });
+}
+
 }   // namespace

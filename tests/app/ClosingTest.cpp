@@ -3,7 +3,9 @@
 #include "HostRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,11 @@ TEST_P(ClosingWay, RemovesTheTempFolderOnceWithoutAsking)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.ofType("close").size(), 1);
-    EXPECT_FALSE(run.first("ended").isEmpty());
+    EXPECT_EQ(run.first("created")["connected"].toBool(), !way.damageDatabase);
+    const QJsonObject ended = run.first("ended");
+    ASSERT_FALSE(ended.isEmpty());
+    EXPECT_FALSE(ended["connected"].toBool());
+    EXPECT_FALSE(ended["termQueryActive"].toBool());
     EXPECT_EQ(run.ofType("message").size(), way.damageDatabase ? 1 : 0);
     EXPECT_FALSE(QFileInfo::exists(folder.file("Temp")));
 }
@@ -59,6 +65,35 @@ TEST(Closing, WithoutTempFolderShowsNothing)
     EXPECT_TRUE(run.ofType("message").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.file("Temp")));
     EXPECT_TRUE(QFileInfo(folder.file("data.mdb")).isFile());
+}
+
+}   // namespace
+
+namespace {
+
+// A Temp that is a link, and a link inside Temp: the links go, what they
+// point to stays.
+TEST(Closing, RemovesLinksButNotWhatTheyPointTo)
+{
+    for (const bool tempIsLink : {true, false}) {
+        SCOPED_TRACE(tempIsLink ? "Temp is a link" : "Temp holds a link");
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(elsewhere.isValid());
+        ASSERT_TRUE(WriteFile(elsewhere.filePath("keep.txt"), "keep"));
+        ProgramFolderUnderTest folder;
+        ASSERT_TRUE(folder.ready());
+        if (tempIsLink) {
+            ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("Temp")));
+        } else {
+            ASSERT_TRUE(QDir(folder.path()).mkdir("Temp"));
+            ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("Temp/link")));
+        }
+        const HostRun run = folder.run({"close:button"});
+        SCOPED_TRACE(run.describe().toStdString());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_FALSE(QFileInfo::exists(folder.file("Temp")) || QFileInfo(folder.file("Temp")).isSymLink());
+        EXPECT_EQ(ReadFile(elsewhere.filePath("keep.txt")), QByteArray("keep"));
+    }
 }
 
 }   // namespace

@@ -1,9 +1,10 @@
 // Runs the main window in the folder of this executable and reports what it
 // shows, as one JSON object per line behind "@@ ". Message boxes are answered
-// with OK. Arguments: options (--without-database-resource,
-// --throwing-opener, --online: the connection test says yes; without it, no),
+// with OK, at once or --answer-after=MS. Arguments: options
+// (--without-database-resource, --throwing-opener, --online: the connection
+// test says yes; without it, no; --answer-after=MS),
 // then the actions to run once the window is up:
-//   dump | state | click:NAME | dblclick:NAME | settext:NAME=TEXT |
+//   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX | close:box | close:button
 // and those of TermListInspection.h and TermViewInspection.h.
 #include "FormInspection.h"
@@ -38,24 +39,39 @@ QElapsedTimer clock_;
 
 void Report(QJsonObject event)
 {
-    event.insert(QStringLiteral("at"), double(clock_.elapsed()));
+    if (!event.contains(QStringLiteral("at")))
+        event.insert(QStringLiteral("at"), double(clock_.elapsed()));
     std::printf("@@ %s\n", QJsonDocument(event).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
 }
+
+// How long a box stays up before it is answered (--answer-after=MS).
+int answerDelay_ = 0;
+QMessageBox* seenBox_ = nullptr;
+qint64 seenAt_ = 0;
 
 void AnswerMessageBoxes()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    if (box != seenBox_) {
+        seenBox_ = box;
+        seenAt_ = clock_.elapsed();
+    }
+    if (clock_.elapsed() - seenAt_ < answerDelay_)
+        return;
+    seenBox_ = nullptr;
     QJsonObject message = DescribeMessageBox(*box);
     if (Form1) {
         // What the window shows behind the box.
         message.insert(QStringLiteral("panel1"), Form1->StatusPanel1->text());
         message.insert(QStringLiteral("gridRows"), DescribeTermGrid(*Form1)["rows"]);
     }
+    message.insert(QStringLiteral("at"), double(seenAt_));   // when the box came up
     Report(message);
     box->button(QMessageBox::Ok)->click();
+    Report({{"type", "answered"}});
 }
 
 QWidget* Control(TForm1& form, const QString& name)
@@ -87,6 +103,8 @@ void RunAction(TForm1& form, const QString& action)
     } else if (verb == u"enter") {
         if (QWidget* control = Control(form, name))
             QTest::keyClick(control, Qt::Key_Return);
+    } else if (verb == u"wait") {
+        QTest::qWait(name.toInt());
     } else if (verb == u"tab") {
         form.PageControl1->setCurrentIndex(name.toInt());
     } else if (verb == u"close" && name == u"box") {
@@ -127,6 +145,10 @@ int main(int argc, char* argv[])
     else
         SetLinkOpener([](const QString& address) { Report({{"type", "open"}, {"address", address}}); });
     const bool online = actions.removeAll(QStringLiteral("--online")) > 0;
+    for (const QString& option : actions.filter(QStringLiteral("--answer-after="))) {
+        answerDelay_ = option.section(u'=', 1).toInt();
+        actions.removeAll(option);
+    }
     SetInternetConnectionTest(online ? +[] { return true; } : +[] { return false; });
     KeepBrowserOnThisMachine(&Report);
 
@@ -160,6 +182,8 @@ int main(int argc, char* argv[])
     stepper.start(60);
 
     const int result = QApplication::exec();
-    Report({{"type", "ended"}});
+    Report({{"type", "ended"},
+            {"connected", form.ADOConnection1.connected()},
+            {"termQueryActive", form.ADOQuery1.active()}});
     return result;
 }

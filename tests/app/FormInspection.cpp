@@ -138,6 +138,7 @@ QJsonObject FormState(const TForm1& form)
         {"searchText", form.searchkeyword->text()},
         {"version", form.Edit_SoftVer->text()},
         {"formIsForm1", Form1 == &form},
+        {"connected", form.ADOConnection1.connected()},
     };
 }
 

@@ -64,35 +64,41 @@ QString HostRun::describe() const
     return text + errorOutput.right(4000);
 }
 
-ProgramFolderUnderTest::ProgramFolderUnderTest()
+ProgramFolderUnderTest::ProgramFolderUnderTest(const QString& name)
 {
     if (!folder_.isValid() || !home_.isValid())
         return;
-    const QString host = folder_.filePath(QStringLiteral("form_host"));
+    path_ = name.isEmpty() ? folder_.path() : folder_.filePath(name);
+    if (!QDir().mkpath(path_))
+        return;
+    const QString host = file(QStringLiteral("form_host"));
     ready_ = QFile::copy(QStringLiteral(FORM_HOST_PATH), host);
     Permit(folder_.path(), 0755);
+    Permit(path_, 0755);
     Permit(host, 0755);
     Permit(home_.path(), 0777);
 }
 
 ProgramFolderUnderTest::~ProgramFolderUnderTest()
 {
-    Permit(folder_.path(), 0755);
+    Permit(path_, 0755);
 }
 
 void ProgramFolderUnderTest::makeReadOnly()
 {
-    Permit(folder_.path(), 0555);
+    Permit(path_, 0555);
     readOnly_ = true;
 }
 
 HostRun ProgramFolderUnderTest::run(const QStringList& arguments) const
 {
     QProcess process;
-    process.setProgram(folder_.filePath(QStringLiteral("form_host")));
+    process.setProgram(file(QStringLiteral("form_host")));
     process.setArguments(arguments);
     process.setWorkingDirectory(home_.path());
-    process.setProcessEnvironment(HostEnvironment(home_.path()));
+    QProcessEnvironment environment = HostEnvironment(home_.path());
+    environment.insert(environment_);
+    process.setProcessEnvironment(environment);
     if (readOnly_ && ::geteuid() == 0) {
         process.setChildProcessModifier([] {
             if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)

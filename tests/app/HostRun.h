@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,12 +23,16 @@ struct HostRun {
 
 class ProgramFolderUnderTest {
 public:
-    ProgramFolderUnderTest();
+    // The program folder is a fresh temporary folder, or a folder of the
+    // given name inside one.
+    explicit ProgramFolderUnderTest(const QString& name = QString());
     ~ProgramFolderUnderTest();
 
     bool ready() const { return ready_; }
-    QString path() const { return folder_.path(); }
-    QString file(const QString& name) const { return folder_.filePath(name); }
+    QString path() const { return path_; }
+    QString file(const QString& name) const { return path_ + u'/' + name; }
+    // An environment variable of the host, beside those every run sets.
+    void setEnvironment(const QString& name, const QString& value) { environment_.insert(name, value); }
 
     // Forbids writing into the folder, also for a host that runs as root:
     // it then runs as the user nobody.
@@ -37,6 +42,8 @@ public:
 private:
     QTemporaryDir folder_;
     QTemporaryDir home_;
+    QString path_;
+    QProcessEnvironment environment_;
     bool ready_ = false;
     bool readOnly_ = false;
 };

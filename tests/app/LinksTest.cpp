@@ -1,10 +1,12 @@
 // The links: site, fixed path and query, then the version text as the box
-// holds it when the link is clicked.
+// holds it when the link is clicked, percent-encoded as a query value.
 #include "HostRun.h"
 
 #include "BuildSettings.h"
 
 #include <QMessageBox>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -55,15 +57,28 @@ TEST_P(LinkAddresses, CarryTheVersionTextOfTheMoment)
     for (int i = 0; i < opened.size(); ++i) {
         const Link& link = Links[i];
         SCOPED_TRACE(link.control);
-        const QString expected = QString::fromLatin1(link.site) + QString::fromLatin1(link.path) + QString::fromUtf8(version.text);
-        EXPECT_EQ(opened[i]["address"].toString(), expected);
+        const QString address = opened[i]["address"].toString();
+        const QString fixed = QString::fromLatin1(link.site) + QString::fromLatin1(link.path);
+        EXPECT_TRUE(address.startsWith(fixed)) << address.toStdString();
+        // What the desktop receives: qq holds the code name and the version
+        // text exactly, and nothing else is added to the query or the address.
+        const QUrl url(address, QUrl::StrictMode);
+        ASSERT_TRUE(url.isValid()) << address.toStdString();
+        EXPECT_FALSE(url.hasFragment());
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 1);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("qq"), QUrl::FullyDecoded),
+                  QStringLiteral("Qorvani") + QString::fromUtf8(version.text));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, LinkAddresses,
                          ::testing::Values(Version{"DesignVersion", "1.1.20130120", false},
                                            Version{"EditedVersion", "2.0 测试", true},
-                                           Version{"EmptyVersion", "", true}),
+                                           Version{"EmptyVersion", "", true},
+                                           Version{"AnotherQuery", "1.1&qq=x", true},
+                                           Version{"Fragment", "1.1#a", true},
+                                           Version{"PlusPercentAndSpace", "1 +1%20=2%", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Links, UpdateButtonShowsItsNoteBeforeOpening)

@@ -1,9 +1,10 @@
-// The folder removal used at close.
+// The folder of the program's files, and the folder removal used at close.
 #include "ProgramFiles.h"
 
 #include "HostRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,3 +33,26 @@ TEST(DeleteFolder, MissingFolderIsAFailureAndChangesNothing)
 }
 
 }   // namespace
+
+// Installed: in a bin folder beside share/applications with the program's
+// desktop entry, or anywhere under a system folder.
+TEST(ProgramFiles, WhatCountsAsAnInstalledProgram)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir folder(root.path());
+    ASSERT_TRUE(folder.mkpath("installed/bin") && folder.mkpath("installed/share/applications"));
+    ASSERT_TRUE(folder.mkpath("other/bin") && folder.mkpath("other/share/applications"));
+    ASSERT_TRUE(folder.mkpath("unpacked/Qorvani") && folder.mkpath("build/bin"));
+    QFile entry(folder.filePath("installed/share/applications/example.qorvani.Qorvani.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    QFile otherEntry(folder.filePath("other/share/applications/another.desktop"));
+    ASSERT_TRUE(otherEntry.open(QIODevice::WriteOnly));
+
+    EXPECT_TRUE(IsInstalledProgram(folder.filePath("installed/bin")));
+    EXPECT_FALSE(IsInstalledProgram(folder.filePath("other/bin")));
+    EXPECT_FALSE(IsInstalledProgram(folder.filePath("unpacked/Qorvani")));
+    EXPECT_FALSE(IsInstalledProgram(folder.filePath("build/bin")));
+    EXPECT_TRUE(IsInstalledProgram(QStringLiteral("/usr/bin")));
+    EXPECT_TRUE(IsInstalledProgram(QStringLiteral("/usr/local/bin")));
+}

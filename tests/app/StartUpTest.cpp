@@ -149,4 +149,36 @@ TEST(StartUp, FolderNamedLikeTheDatabaseIsNoDatabaseFile)
     EXPECT_FALSE(run.first("close").isEmpty());
 }
 
+// Semicolons and quotes in the folder's name reach the connection string
+// quoted: the program starts normally there.
+TEST(StartUp, ProgramFolderNamesThatNeedQuoting)
+{
+    for (const char* name : {"a;b", "a\"b", "it's;\"x\""}) {
+        SCOPED_TRACE(name);
+        ProgramFolderUnderTest folder(QString::fromUtf8(name));
+        ASSERT_TRUE(folder.ready());
+        ExpectNormalStart(folder.run({"close:button"}));
+        EXPECT_TRUE(ReadFile(folder.file("data.mdb")) == DatabaseImage());
+    }
+}
+
+// Answered a second late, the message still leaves the window two seconds
+// after the answer, not after the box came up.
+TEST(StartUp, RecoveryTimerStartsWhenTheMessageIsAnswered)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"), QByteArray()));
+    const HostRun run = folder.run({"--answer-after=1000"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QJsonObject message = run.first("message");
+    const QJsonObject answered = run.first("answered");
+    const QJsonObject closing = run.first("close");
+    ASSERT_FALSE(message.isEmpty() || answered.isEmpty() || closing.isEmpty());
+    EXPECT_GE(answered["at"].toDouble() - message["at"].toDouble(), 950);
+    const double afterAnswer = closing["at"].toDouble() - answered["at"].toDouble();
+    EXPECT_GE(afterAnswer, 1900);
+    EXPECT_LE(afterAnswer, 4000);
+}
+
 }   // namespace

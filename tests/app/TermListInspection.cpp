@@ -107,6 +107,7 @@ QJsonObject DescribeTermGrid(const TForm1& form)
             {"currentRow", grid.currentIndex().isValid() ? grid.currentIndex().row() : -1},
             {"currentInView", CurrentRowInView(grid)},
             {"scrolled", grid.verticalScrollBar()->value() > 0},
+            {"scrollValue", grid.verticalScrollBar()->value()},
             {"queryActive", active},
             {"recNo", form.ADOQuery1.recNo()},
             {"recordCount", active ? form.ADOQuery1.recordCount() : -1},

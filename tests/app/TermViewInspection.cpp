@@ -2,11 +2,14 @@
 
 #include "BrowserNavigation.h"
 #include "ProgramFiles.h"
+#include "StartPageFallback.h"
+#include "TermPageScheme.h"
 #include "Unit1.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -24,7 +27,10 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QString scheme = info.requestUrl().scheme();
-        if (scheme == u"file" || scheme == u"data" || scheme == u"qrc")
+        if (scheme == u"file" || scheme == u"data" || scheme == u"qrc" || scheme == u"qorvani-page")
+            return;
+        // The tests' own servers on this machine.
+        if (scheme == u"http" && info.requestUrl().host() == u"127.0.0.1")
             return;
         info.block(true);
         const QString url = info.requestUrl().toString();
@@ -39,10 +45,26 @@ private:
 QString lastLoaded_;
 bool anyLoaded_ = false;
 
+// The address the engine shows for the last Navigate; empty for inline HTML,
+// which it shows under an address of its own.
+QUrl ExpectedUrl(const QWebEngineView& browser)
+{
+    const QString requested = RequestedAddress(browser);
+    if (requested.startsWith(QStringLiteral("about:")))
+        return {};
+    return QDir::isAbsolutePath(requested) ? TermPageUrl(requested) : QUrl(requested);
+}
+
+// Until the page asked for last has loaded, not one before it.
 void WaitForPage(QWebEngineView& browser)
 {
     const QDeadlineTimer deadline(10000);
-    while ((!anyLoaded_ || lastLoaded_ != browser.url().toString()) && !deadline.hasExpired())
+    const auto loaded = [&] {
+        const QUrl expected = ExpectedUrl(browser);
+        return anyLoaded_ && lastLoaded_ == browser.url().toString() &&
+               (expected.isEmpty() || browser.url() == expected);
+    };
+    while (!loaded() && !deadline.hasExpired())
         QTest::qWait(20);
 }
 
@@ -106,6 +128,14 @@ void ClickHeader(TForm1& form, const QString& which)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The start page's way with an online page, at an address of the test's.
+void ShowOnlinePage(TForm1& form, const QString& address)
+{
+    const QString note = QStringLiteral("about:<head><title>说明</title><body>note</body>");
+    FallBackWhenPageFails(*form.WebBrowser1, address, note);
+    Navigate(*form.WebBrowser1, address);
+}
+
 void Spoil(const QString& path)
 {
     QFile file(path);
@@ -115,7 +145,7 @@ void Spoil(const QString& path)
 
 QJsonObject DescribeFile(const QString& name)
 {
-    const QFileInfo info(ProgramFolder() + u'/' + name);
+    const QFileInfo info(FilesFolder() + u'/' + name);
     QFile file(info.filePath());
     const QByteArray bytes = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return {{"type", "file"},
@@ -160,8 +190,10 @@ bool RunTermViewAction(TForm1& form, const QString& verb, const QString& name,
         ClickHeader(form, name);
     else if (verb == u"file")
         report(DescribeFile(name));
+    else if (verb == u"startpage")
+        ShowOnlinePage(form, name);
     else if (verb == u"spoil")
-        Spoil(ProgramFolder() + u'/' + name);
+        Spoil(FilesFolder() + u'/' + name);
     else
         return false;
     return true;

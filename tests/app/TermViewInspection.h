@@ -4,8 +4,10 @@
 //   browser                 what WebBrowser1 shows, once its page has loaded
 //   clickterm:TITLE         click the grid's title cell that reads TITLE
 //   clickheader:h|v         click the column titles or the row indicator
-//   spoil:FILE              overwrite FILE (relative to the program folder)
-//   file:FILE               whether FILE exists, is a folder, and its bytes
+//   startpage:ADDRESS       show ADDRESS as the online start page is shown,
+//                           with a note "note" when it fails
+//   spoil:FILE              overwrite FILE (relative to the folder of the program's files)
+//   file:FILE               whether FILE (relative likewise) exists, is a folder, and its bytes
 
 #include <QJsonObject>
 #include <QString>

@@ -14,15 +14,19 @@ namespace {
 const QString NotePage =
     QStringLiteral("about:<head><title>说明</title><body>我们会定期对软件和数据库进行更新，敬请关注。</body>");
 
-// The page as its bytes are fixed: eleven lines in GBK, CR LF after each.
+// The page as its bytes are fixed: eleven lines in GBK, CR LF after each,
+// the title escaped.
 QByteArray ExpectedPage(const QString& title, const QString& text)
 {
     const QString lines = QStringLiteral(
         "<style>\r\n.table1{border:#000000 dashed;border-width:1 1 1 1}\r\n</style>\r\n"
         "<table width=\"100%\" border=\"0\" class=\"table1\">\r\n<tr>\r\n<td>&nbsp;<strong>%1</strong></td>\r\n"
         "</tr>\r\n<tr>\r\n<td>&nbsp;%2</td>\r\n</tr>\r\n</table>\r\n");
+    QString escaped = title;
+    escaped.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;"));
+    escaped.replace(u'>', QStringLiteral("&gt;")).replace(u'"', QStringLiteral("&quot;"));
     QStringEncoder gbk("GBK");
-    return gbk.encode(lines.arg(title, text));
+    return gbk.encode(lines.arg(escaped, text));
 }
 
 QList<QJsonObject> FilesNamed(const HostRun& run, const QString& name)
@@ -44,7 +48,11 @@ void ExpectShown(const HostRun& run, const ProgramFolderUnderTest& folder, const
     const QString path = folder.file(QStringLiteral("Temp/") + pageName);
     const QJsonObject browser = run.ofType("browser").last();
     EXPECT_EQ(browser["requested"].toString(), path);
-    EXPECT_EQ(browser["url"].toString(), QUrl::fromLocalFile(path).toString());
+    // The page file's bytes, handed over through the term page scheme.
+    const QUrl url(browser["url"].toString());
+    EXPECT_EQ(url.scheme(), QStringLiteral("qorvani-page"));
+    EXPECT_EQ(url.path(), path);
+    EXPECT_TRUE(browser["loaded"].toBool());
     EXPECT_TRUE(browser["focusInBrowser"].toBool());
     EXPECT_FALSE(browser["overrideCursor"].toBool());
 }
@@ -144,6 +152,61 @@ TEST(TermView, ReadOnlyProgramFolderShowsNothingAndSaysNothing)
     SCOPED_TRACE(run.describe().toStdString());
     EXPECT_EQ(run.ofType("clickedterm").size(), 1);
     ExpectNoPage(run);
+}
+
+// The page carries no encoding of its own: outside a Chinese locale the
+// browser still reads it as GBK, also when it is too short to guess from.
+TEST(TermView, PagesReadAsGbkOutsideAChineseLocale)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    folder.setEnvironment(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    folder.setEnvironment(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    folder.setEnvironment(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"),
+                          BuildTermPageDatabase({{QStringLiteral("阴阳"), QString()}, {QStringLiteral("气"), QStringLiteral("文")}})));
+    const HostRun run = folder.run({"clickterm:阴阳", "browser", "clickterm:气", "browser", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QList<QJsonObject> shown = run.ofType("browser");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]["text"].toString().simplified(), QStringLiteral("阴阳"));
+    EXPECT_EQ(shown[1]["text"].toString().simplified(), QStringLiteral("气 文"));
+}
+
+// A title is plain text, and no script runs in a term page.
+TEST(TermView, TitlesShowAsWrittenAndScriptsDoNotRun)
+{
+    const QString title = QStringLiteral("x&lt;<i>c</i><script>document.write(6*7)</script>");
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    ASSERT_TRUE(WriteFile(folder.file("data.mdb"),
+                          BuildTermPageDatabase({{title, QStringLiteral("正文<script>document.write(6*7)</script>")}})));
+    const HostRun run = folder.run({"clickterm:" + title, "browser", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QJsonObject browser = run.first("browser");
+    ASSERT_FALSE(browser.isEmpty());
+    const QStringList lines = browser["text"].toString().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].trimmed(), title);
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral("正文"));
+}
+
+// A click on the column titles moves neither the record nor the page; the
+// row indicator moves the record, as a row's cell would, but shows no page.
+TEST(TermView, HeaderClicksLeaveTheRecord)
+{
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    const HostRun run = folder.run({"key:DBGrid1=Down", "key:DBGrid1=Down", "grid", "clickheader:h", "grid",
+                                    "clickheader:v", "grid", "browser", "close:button"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QList<QJsonObject> grids = run.ofType("grid");
+    ASSERT_EQ(grids.size(), 3);
+    EXPECT_EQ(grids[0]["recNo"].toInt(), 2);
+    EXPECT_EQ(grids[1]["recNo"].toInt(), 2);
+    EXPECT_EQ(grids[1]["currentRow"].toInt(), 2);
+    EXPECT_EQ(grids[2]["recNo"].toInt(), 0);
+    EXPECT_EQ(run.first("browser")["requested"].toString(), NotePage);
 }
 
 TEST(TermView, KeyboardMovesAndHeaderClicksShowNoPage)

@@ -42,13 +42,17 @@ TEST(Wheel, OneEventMovesOneRecordAndTheGridFollows)
         {{"wheel:-120"}, 4},
         {{"key:DBGrid1=Down"}, 5},
         {Repeated("wheel:-120", 40), 45},
+        {{"wheel:120"}, 44},            // row 44 is in view: the grid does not scroll
         {{"key:DBGrid1=Ctrl+End"}, Last},
         {{"wheel:-120"}, Last},         // at the last record: nothing
         {{"wheel:120"}, last - 1},
     };
     QStringList actions;
-    for (const WheelStep& step : steps)
-        actions << step.actions << "grid";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        actions << steps[i].actions << "grid";
+        if (i == 5)   // before the first click on a row
+            actions << "browser" << "file:Temp";
+    }
     actions << "close:button";
 
     ProgramFolderUnderTest folder;
@@ -65,6 +69,12 @@ TEST(Wheel, OneEventMovesOneRecordAndTheGridFollows)
         EXPECT_TRUE(grids[i]["currentInView"].toBool());
     }
     EXPECT_TRUE(grids[9]["scrolled"].toBool());
+    // The wheel event ends at the hook: had the grid seen it, it would have
+    // scrolled by itself.
+    EXPECT_EQ(grids[10]["scrollValue"].toInt(), grids[9]["scrollValue"].toInt());
+    // Moving by the wheel shows no page.
+    EXPECT_TRUE(run.first("browser")["requested"].toString().startsWith(QStringLiteral("about:<head>")));
+    EXPECT_FALSE(run.first("file")["exists"].toBool());
     EXPECT_TRUE(run.ofType("message").isEmpty());
 }
 

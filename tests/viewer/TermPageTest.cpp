@@ -1,5 +1,5 @@
 // The bytes of a term page: eleven lines in GBK, each ended by CR LF, the
-// title and the text as they are.
+// title escaped and the text as it is.
 #include "AnsiCodePage.h"
 #include "TermPage.h"
 
@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TermPageBytesTest,
     ::testing::Values(
         PageCase{"Chinese", "阴阳", "说明（内容）；", "\xd2\xf5\xd1\xf4", "\xcb\xb5\xc3\xf7\xa3\xa8\xc4\xda\xc8\xdd\xa3\xa9\xa3\xbb"},
-        // Markup and entities stay markup: nothing is escaped.
+        // A title is plain text; the text's markup and entities stay markup.
         PageCase{"Markup", "a<b>&amp;\"c\"", "第一行<br>第二行 &lt;x&gt;</td><script>",
-                 "a<b>&amp;\"c\"", "\xb5\xda\xd2\xbb\xd0\xd0<br>\xb5\xda\xb6\xfe\xd0\xd0 &lt;x&gt;</td><script>"},
+                 "a&lt;b&gt;&amp;amp;&quot;c&quot;", "\xb5\xda\xd2\xbb\xd0\xd0<br>\xb5\xda\xb6\xfe\xd0\xd0 &lt;x&gt;</td><script>"},
         // Line breaks inside the text are written as they are.
         PageCase{"InnerLineBreaks", "x", "a\r\nb\nc", "x", "a\r\nb\nc"},
         // Characters GBK cannot hold: one "?" each, also for a pair of surrogates.
@@ -62,9 +62,9 @@ TEST(TermPage, HasNoByteOrderMarkAndEndsWithCrLf)
 
 TEST(TermPage, LinesAreTheUnicodeTexts)
 {
-    const QStringList lines = TermPageLines(QStringLiteral("한"), QStringLiteral("<i>x</i>"));
+    const QStringList lines = TermPageLines(QStringLiteral("한<i>"), QStringLiteral("<i>x</i>"));
     ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines[5], QStringLiteral("<td>&nbsp;<strong>한</strong></td>"));
+    EXPECT_EQ(lines[5], QStringLiteral("<td>&nbsp;<strong>한&lt;i&gt;</strong></td>"));
     EXPECT_EQ(lines[8], QStringLiteral("<td>&nbsp;<i>x</i></td>"));
 }
 

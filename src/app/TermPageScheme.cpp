@@ -1,0 +1,77 @@
+#include "TermPageScheme.h"
+
+#include "ProgramFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace {
+
+const QByteArray SchemeName = QByteArrayLiteral("qorvani-page");
+const QByteArray PageType = QByteArrayLiteral("text/html;charset=GBK");
+
+// Only files lying directly in the Temp folder are pages; links, other
+// folders and anything outside stay out of reach.
+bool IsServedPage(const QFileInfo& page)
+{
+    const QString temp = QFileInfo(TempFolderPath()).canonicalFilePath();
+    return page.isFile() && !page.isSymLink() && !temp.isEmpty() &&
+           QFileInfo(page.canonicalFilePath()).path() == temp;
+}
+
+class TermPageSchemeHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        const QFileInfo page(job->requestUrl().path());
+        QFile file(page.filePath());
+        if (job->requestMethod() != "GET" || !IsServedPage(page) || !file.open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* bytes = new QBuffer(job);
+        bytes->setData(file.readAll());
+        job->reply(PageType, bytes);
+    }
+};
+
+}   // namespace
+
+void RegisterTermPageScheme()
+{
+    QWebEngineUrlScheme scheme(SchemeName);
+    // One host for every page, so that all pages share one origin and the
+    // engine keeps one view for them.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    // Local: no web page may load or link to it.
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void ServeTermPages(QWebEngineProfile& profile)
+{
+    if (!profile.urlSchemeHandler(SchemeName))
+        profile.installUrlSchemeHandler(SchemeName, new TermPageSchemeHandler(&profile));
+}
+
+QUrl TermPageUrl(const QString& pagePath)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(SchemeName));
+    url.setHost(QStringLiteral("temp"));
+    url.setPath(QDir::fromNativeSeparators(pagePath));
+    return url;
+}
+
+bool IsTermPageUrl(const QUrl& url)
+{
+    return url.scheme() == QLatin1StringView(SchemeName);
+}

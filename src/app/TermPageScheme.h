@@ -1,0 +1,18 @@
+#pragma once
+// Term pages reach the browser through a URL scheme of our own that hands
+// over the page file's bytes declared as GBK. The page declares no encoding
+// and the engine ignores its default-encoding setting, so a page loaded as a
+// plain file is read by guesswork, which fails outside a Chinese locale.
+
+#include <QString>
+#include <QUrl>
+
+class QWebEngineProfile;
+
+// Must run before the application object exists.
+void RegisterTermPageScheme();
+// Serves the term pages of the Temp folder to the browsers of this profile;
+// installing twice is harmless.
+void ServeTermPages(QWebEngineProfile& profile);
+QUrl TermPageUrl(const QString& pagePath);
+bool IsTermPageUrl(const QUrl& url);
