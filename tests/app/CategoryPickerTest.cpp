@@ -88,7 +88,8 @@ TEST(CategoryPicker, HoldsTheCategoriesOfTheDatabaseInTheirOrder)
 TEST(CategoryPicker, ChoiceByMouseOrKeyboardListsTheCategoryAndAllBelowIt)
 {
     ASSERT_EQ(TermsUnder("0,27,28,"), 74);
-    const int all = CarriedTermCount();
+    const int all = 2648;
+    ASSERT_EQ(CarriedTermCount(), all);
     ASSERT_EQ(TermsUnder("0,27,"), all);
     const std::string allPanel = FoundPanel("中医术语", all).toStdString();
     const std::string yinYangPanel = FoundPanel("阴阳五行", 74).toStdString();
@@ -112,6 +113,24 @@ TEST(CategoryPicker, ChoiceByMouseOrKeyboardListsTheCategoryAndAllBelowIt)
                      // The last choice stays selected: 阴阳五行, then 脏腑 by the arrow key.
                      EXPECT_EQ(run.ofType("lists").last()["currentRow"].toInt(), 2);
                  });
+}
+
+// The clinical branches and the history of medicine, each with its terms.
+TEST(CategoryPicker, TheSixClinicalAndHistoryCategoriesListTheirTerms)
+{
+    const std::vector<std::pair<const char*, int>> categories = {
+        {"内科", 220}, {"儿科杂病", 90}, {"妇科", 120}, {"外科骨伤科", 130}, {"五官科", 100}, {"医史", 64}};
+    std::vector<PickStep> steps;
+    std::vector<std::string> panels;
+    panels.reserve(categories.size());
+    for (const auto& [name, count] : categories)
+        panels.push_back(FoundPanel(QString::fromUtf8(name), count).toStdString());
+    for (std::size_t i = 0; i < categories.size(); ++i)
+        steps.push_back({{"click:Button1", QStringLiteral("choose:ListBox_ClassName=") + QString::fromUtf8(categories[i].first)},
+                         panels[i].c_str(), categories[i].second, false});
+    ProgramFolderUnderTest folder;
+    ASSERT_TRUE(folder.ready());
+    RunPickSteps(folder, steps, [](const HostRun& run) { EXPECT_TRUE(run.ofType("message").isEmpty()); });
 }
 
 // Categories the carried data does not have: one without terms, one with an

@@ -19,14 +19,17 @@ const QString NotFound = QStringLiteral("对不起没有找到相关信息！请
 const QJsonArray FullListColumns{"编号", "标题", "内容"};
 const QJsonArray SearchColumnsShown{"标题", "Editdate", "ClassName"};
 
+// The data as carried: 2,648 terms, which the database built from data/ holds.
+constexpr int TermsCarried = 2648;
+
 QString CountPanel()
 {
-    return QStringLiteral("共%1条信息").arg(CarriedTermCount());
+    return QStringLiteral("共%1条信息").arg(TermsCarried);
 }
 
 QString VersionPanel(const QString& version)
 {
-    return QStringLiteral("当前软件版本:%1 数据库版本:%2").arg(version).arg(CarriedTermCount());
+    return QStringLiteral("当前软件版本:%1 数据库版本:%2").arg(version).arg(TermsCarried);
 }
 
 int NewestNumber()
@@ -53,7 +56,8 @@ void ExpectFullList(const QJsonObject& grid)
     EXPECT_EQ(grid["columns"].toArray(), FullListColumns);
     EXPECT_EQ(grid["visibleColumns"].toArray(), QJsonArray{"标题"});
     EXPECT_EQ(grid["widths"].toObject()["标题"].toInt(), 300);
-    EXPECT_EQ(grid["rows"].toInt(), CarriedTermCount());
+    EXPECT_EQ(grid["rows"].toInt(), TermsCarried);
+    EXPECT_EQ(CarriedTermCount(), TermsCarried);
     EXPECT_EQ(grid["currentRow"].toInt(), 0);
     EXPECT_EQ(grid["recNo"].toInt(), 0);
     const QJsonArray numbers = grid["firstNumbers"].toArray();

@@ -12,14 +12,18 @@
 
 namespace {
 
+// Every one of the 15 child categories of 27 中医术语; none under 27 itself.
 const std::map<int, int> kExpectedCounts = {
-    {28, 74}, {29, 150}, {30, 100}, {31, 420}, {32, 180}, {33, 240}, {34, 170}, {35, 480}, {36, 110},
+    {28, 74},  {29, 150}, {30, 100}, {31, 420}, {32, 180}, {33, 240}, {34, 170}, {35, 480},
+    {36, 110}, {37, 220}, {38, 90},  {39, 120}, {40, 130}, {41, 100}, {42, 64},
 };
+constexpr std::size_t kTermsCarried = 2648;
 
-// Numbers 1001 upwards were written in 2011, 2101 upwards in 2012.
+// Numbers 1001 upwards were written in 2011, 2101 upwards in 2012, 3201
+// upwards from 1 to 20 January 2013.
 int yearOfNumber(int number)
 {
-    return number >= 2101 ? 2012 : 2011;
+    return number >= 3201 ? 2013 : number >= 2101 ? 2012 : 2011;
 }
 
 QString where(const TermRow& row)
@@ -47,6 +51,8 @@ TEST_F(TermSource, CountsPerCategory)
         ++counts[row.classId];
     for (const auto& [classId, expected] : kExpectedCounts)
         EXPECT_EQ(counts[classId], expected) << "category " << classId;
+    EXPECT_EQ(counts.size(), kExpectedCounts.size()) << "terms in a category not listed above";
+    EXPECT_EQ(rows_.size(), kTermsCarried);
 }
 
 TEST_F(TermSource, NumbersAndTitlesAreUnique)
@@ -93,6 +99,8 @@ TEST_F(TermSource, DatesFollowNumbers)
         const QDate date = QDate::fromString(row.dateText, QStringLiteral("yyyy-MM-dd"));
         ASSERT_TRUE(date.isValid()) << where(row).toStdString() << ": date " << row.dateText.toStdString();
         EXPECT_EQ(date.year(), yearOfNumber(row.number)) << where(row).toStdString();
+        if (date.year() == 2013)
+            EXPECT_TRUE(date.month() == 1 && date.day() <= 20) << where(row).toStdString();
         byNumber[row.number] = date;
     }
     QDate previous;
