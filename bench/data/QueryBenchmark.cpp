@@ -77,6 +77,10 @@ void runQuery(benchmark::State& state, const char* sql, const QString& parameter
     query.setSql(QString::fromUtf8(sql));
     if (!parameter.isNull())
         query.setParameter(0, parameter);
+    // Opening the database (reading the file) is measured by its own
+    // benchmarks; here the connection is open before the first iteration.
+    if (!reopenConnection)
+        connection.open();
     for (auto _ : state) {
         if (reopenConnection)
             connection.close();

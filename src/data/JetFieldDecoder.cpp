@@ -56,6 +56,9 @@ FieldDecoder::FieldDecoder(const JetImage& image) : image_(image), budget_(std::
 
 bool FieldDecoder::decode(const JetColumn& column, const FieldBytes& bytes, JetValue& value)
 {
+    // The text's buffer serves the next row too: a scan decodes a column of
+    // every row, and most rows are dropped by the filter.
+    QString buffer = std::move(value.text);
     value = JetValue{};
     if (column.type == MDB_BOOL) {
         const bool yes = bytes.inRow && !bytes.nullBit;
@@ -68,7 +71,30 @@ bool FieldDecoder::decode(const JetColumn& column, const FieldBytes& bytes, JetV
     if (bytes.size < 0 || bytes.start < bytes.row.start || bytes.start > bytes.row.end - bytes.size)
         return false;
     value.null = false;
+    value.text = std::move(buffer);
+    value.text.truncate(0);
     return decodeBytes(column, {bytes.page + bytes.start, std::size_t(bytes.size)}, value);
+}
+
+bool FieldDecoder::keepLongValue(const FieldBytes& bytes, std::optional<QByteArray>& kept)
+{
+    kept.reset();
+    if (!bytes.inRow || bytes.nullBit)
+        return true;
+    if (bytes.size < 0 || bytes.start < bytes.row.start || bytes.start > bytes.row.end - bytes.size)
+        return false;
+    const std::span<const uchar> data{bytes.page + bytes.start, std::size_t(bytes.size)};
+    readLongValue(image_, data, budget_);   // throws for a damaged value
+    kept = QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+    return true;
+}
+
+QString FieldDecoder::longValueText(const JetColumn& column, const QByteArray& kept)
+{
+    JetValue value;
+    value.null = false;
+    decodeBytes(column, bytesOf(kept), value);
+    return value.text;
 }
 
 bool FieldDecoder::decodeBytes(const JetColumn& column, std::span<const uchar> data, JetValue& value)
@@ -113,7 +139,7 @@ bool FieldDecoder::decodeBytes(const JetColumn& column, std::span<const uchar> d
         value.text = decimalText(data.first<17>(), column.scale);
         value.number = value.text.toDouble();
         break;
-    case MDB_TEXT: value.text = decodeText(data); break;
+    case MDB_TEXT: decodeTextInto(data, value.text); break;
     case MDB_MEMO: value.text = decodeText(bytesOf(readLongValue(image_, data, budget_))); break;
     case MDB_OLE: value.text = latin1(bytesOf(readLongValue(image_, data, budget_))); break;
     default: value.text = latin1(data); break;

@@ -5,6 +5,8 @@
 #include "JetLongValue.h"
 #include "JetValue.h"
 
+#include <optional>
+
 class JetImage;
 
 namespace jetread {
@@ -24,6 +26,11 @@ public:
     // False when the bytes lie outside the row or are too short for the
     // column's type; throws DatabaseError for a damaged Memo or OLE value.
     bool decode(const JetColumn& column, const FieldBytes& bytes, JetValue& value);
+    // For a Memo or OLE value read later: checks it as decode does and keeps
+    // its bytes in the row (empty for a null) in `kept`.
+    bool keepLongValue(const FieldBytes& bytes, std::optional<QByteArray>& kept);
+    // The text of a value kept by keepLongValue.
+    QString longValueText(const JetColumn& column, const QByteArray& kept);
 
 private:
     bool decodeBytes(const JetColumn& column, std::span<const uchar> data, JetValue& value);

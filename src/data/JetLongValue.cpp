@@ -76,7 +76,7 @@ QByteArray readLongValue(const JetImage& image, std::span<const uchar> field, Lo
     if (kind == InlineValue) {
         if (length > field.size() - DefinitionSize)
             damaged(image, QStringLiteral("it claims %1 bytes but the row holds %2").arg(length).arg(field.size() - DefinitionSize));
-        return QByteArray(reinterpret_cast<const char*>(field.data() + DefinitionSize), qsizetype(length));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(field.data() + DefinitionSize), qsizetype(length));
     }
     if (kind == SingleRowValue) {
         const auto row = rowAt(image, pointer);
@@ -84,7 +84,7 @@ QByteArray readLongValue(const JetImage& image, std::span<const uchar> field, Lo
             damaged(image, QStringLiteral("it claims %1 bytes but its row holds %2").arg(length).arg(row.size()));
         if (!budget.take(length))
             damaged(image, QStringLiteral("its rows hold more bytes than the file"));
-        return QByteArray(reinterpret_cast<const char*>(row.data()), qsizetype(length));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(row.data()), qsizetype(length));
     }
     if (kind == ChainedValue)
         return readChain(image, pointer, length, budget);

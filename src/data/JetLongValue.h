@@ -23,7 +23,9 @@ private:
     std::uint64_t left_;
 };
 
-// The value's bytes. Throws DatabaseError when the definition or the rows it
+// The value's bytes. A value that lies in one piece is not copied: the
+// result then refers to the bytes of `image` (or `field`) and is valid only
+// while those live. Throws DatabaseError when the definition or the rows it
 // leads to are damaged.
 QByteArray readLongValue(const JetImage& image, std::span<const uchar> field, LongValueBudget& budget);
 

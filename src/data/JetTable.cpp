@@ -98,6 +98,18 @@ const JetValue& JetRow::value(std::size_t position)
     return s.values[position];
 }
 
+std::optional<QByteArray> JetRow::longValueBytes(std::size_t position)
+{
+    Source& s = source_;
+    const auto index = std::size_t(s.wanted[position]);
+    const MdbField& field = s.fields[index];
+    const jetread::FieldBytes bytes{s.page, s.slot, field.start, field.siz, field.is_null != 0, s.columns[index].number < s.rowColumns};
+    std::optional<QByteArray> kept;
+    if (!s.decoder.keepLongValue(bytes, kept))
+        s.damaged(QStringLiteral("column '%1' lies outside its row").arg(s.columns[index].name));
+    return kept;
+}
+
 void JetTable::scan(const std::vector<int>& wanted, const RowVisitor& visit)
 {
     MdbHandle* mdb = database_.handle();

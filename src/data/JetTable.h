@@ -4,11 +4,13 @@
 
 #include "JetValue.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class JetDatabase;
@@ -21,6 +23,9 @@ public:
     // The value of the column at `position` among the scan's wanted columns.
     // Throws DatabaseError when the value is damaged.
     const JetValue& value(std::size_t position);
+    // A Memo or OLE value at `position`, checked but not decoded: its bytes in
+    // the row, for FieldDecoder::longValueText; empty for a null.
+    std::optional<QByteArray> longValueBytes(std::size_t position);
 
 private:
     friend class JetTable;
@@ -39,6 +44,7 @@ public:
 
     const QString& name() const { return name_; }
     const std::vector<JetColumn>& columns() const { return columns_; }
+
     int columnIndex(const QString& name) const;   // -1 when there is none of that name
     std::uint32_t recordedRowCount() const;       // as the definition records it
 

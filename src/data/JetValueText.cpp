@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace jetread {
 namespace {
@@ -14,37 +15,48 @@ constexpr double MinDateTime = -657434.0;    // 0100-01-01
 constexpr double MaxDateTime = 2958466.0;    // 10000-01-01, exclusive
 constexpr qint64 MillisecondsPerDay = 86400000;
 
-QString decodeCompressed(std::span<const uchar> bytes)
+// Written straight into a buffer of the largest size the text can have: a
+// character is at least one byte.
+void decodeCompressedInto(std::span<const uchar> bytes, QString& text)
 {
-    QString text;
-    text.reserve(qsizetype(bytes.size()));
+    text.resize(qsizetype(bytes.size()));
+    QChar* const begin = text.data();
+    QChar* out = begin;
     bool oneByte = true;
     for (std::size_t i = 0; i < bytes.size();) {
         if (bytes[i] == 0) {
             oneByte = !oneByte;
             ++i;
         } else if (oneByte) {
-            text.append(QChar(bytes[i++]));
+            *out++ = QChar(bytes[i++]);
         } else if (i + 1 < bytes.size()) {
-            text.append(QChar(readU16(&bytes[i])));
+            *out++ = QChar(readU16(&bytes[i]));
             i += 2;
         } else {
             break;
         }
     }
-    return text;
+    text.truncate(out - begin);
 }
 
 } // namespace
 
-QString decodeText(std::span<const uchar> bytes)
+void decodeTextInto(std::span<const uchar> bytes, QString& text)
 {
-    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
-        return decodeCompressed(bytes.subspan(2));
-    QString text(qsizetype(bytes.size() / 2), Qt::Uninitialized);
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        decodeCompressedInto(bytes.subspan(2), text);
+        return;
+    }
+    text.resize(qsizetype(bytes.size() / 2));
     QChar* out = text.data();
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         *out++ = QChar(readU16(&bytes[i]));
+}
+
+QString decodeText(std::span<const uchar> bytes)
+{
+    QString text;
+    decodeTextInto(bytes, text);
     return text;
 }
 
@@ -60,7 +72,10 @@ QString dateTimeText(double value)
         dayOffset += 1;
     }
     const QDate date = QDate(1899, 12, 30).addDays(dayOffset);
-    QString text = QStringLiteral("%1/%2/%3").arg(date.year(), 4, 10, QLatin1Char('0')).arg(date.month()).arg(date.day());
+    // Built by hand: the usual arg() chain costs more than the scan of a row.
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%04d/%d/%d", date.year(), date.month(), date.day());
+    QString text = QString::fromLatin1(digits, length);
     const qint64 seconds = milliseconds / 1000;
     if (seconds != 0)
         text += QStringLiteral(" %1:%2:%3")

@@ -12,6 +12,8 @@ namespace jetread {
 // Text and Memo bytes: UCS-2 little-endian, or Jet's compressed form (FF FE,
 // then one byte per character, a zero byte switching to and from UCS-2).
 QString decodeText(std::span<const uchar> bytes);
+// The same into `text`, whose buffer is reused when it is large enough.
+void decodeTextInto(std::span<const uchar> bytes, QString& text);
 
 // A Date/Time value (days since 1899-12-30; before it, the fraction still
 // counts forward from midnight) as "yyyy/M/d", followed by " H:mm:ss" when the

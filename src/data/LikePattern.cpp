@@ -6,6 +6,12 @@ namespace {
 
 char16_t fold(char16_t c)
 {
+    // Most compared characters are ASCII (paths, hex) or CJK, which folds to
+    // itself; only the rest go through Unicode's folding.
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    if (c >= 0x4E00 && c <= 0x9FFF)
+        return c;
     return QChar(c).toCaseFolded().unicode();
 }
 
@@ -34,6 +40,25 @@ LikePattern::LikePattern(const QString& pattern)
             ++at;
         }
     }
+    findCaselessInfix();
+}
+
+// "%text%" where no character of the text has a case (digits, commas, Han
+// characters): a plain substring search gives the same answer, much faster.
+// These are the shapes of the title search and the category filter.
+void LikePattern::findCaselessInfix()
+{
+    if (elements_.size() < 3 || elements_.front().kind != Element::AnyRun || elements_.back().kind != Element::AnyRun)
+        return;
+    QString infix;
+    for (std::size_t i = 1; i + 1 < elements_.size(); ++i) {
+        const Element& element = elements_[i];
+        const QChar c(element.character);
+        if (element.kind != Element::Literal || c.toLower() != c || c.toUpper() != c || c.toCaseFolded() != c)
+            return;
+        infix += c;
+    }
+    caselessInfix_ = infix;
 }
 
 // Reads "[...]" from `at` (the opening bracket) and leaves `at` after it.
@@ -92,6 +117,8 @@ bool LikePattern::elementMatches(const Element& element, char16_t c) const
 // enough to let the last % take one character more and try again.
 bool LikePattern::matches(QStringView text) const
 {
+    if (caselessInfix_)
+        return text.contains(*caselessInfix_);
     std::size_t element = 0;
     qsizetype at = 0;
     std::size_t runElement = elements_.size();   // the last % seen, none yet

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 class LikePattern {
@@ -37,6 +38,8 @@ private:
     static bool listHas(const Element& element, char16_t c);
     bool elementMatches(const Element& element, char16_t c) const;
     void compileList(const QString& pattern, qsizetype& at);
+    void findCaselessInfix();
 
     std::vector<Element> elements_;
+    std::optional<QString> caselessInfix_;
 };

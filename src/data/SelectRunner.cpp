@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "JetDatabase.h"
+#include "JetFieldDecoder.h"
 #include "JetTable.h"
 #include "LikePattern.h"
 
@@ -80,13 +81,33 @@ void sortRows(ResultSet& result, std::vector<JetValue>& keys, bool asText, bool 
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return descending ? before(keys[b], keys[a], asText) : before(keys[a], keys[b], asText);
     });
-    const auto width = std::size_t(result.fieldCount());
-    std::vector<QString> sorted;
-    sorted.reserve(result.cells.size());
-    for (const std::size_t row : order)
-        for (std::size_t field = 0; field < width; ++field)
-            sorted.push_back(std::move(result.cells[row * width + field]));
-    result.cells = std::move(sorted);
+    result.reorderRows(order);
+}
+
+bool isLongValue(int type)
+{
+    return type == MDB_MEMO || type == MDB_OLE;
+}
+
+// Memo and OLE fields that neither filter nor order the rows are decoded only
+// when read: a list shows its titles, and a text is read for the one term
+// shown.
+void deferLongValues(const JetDatabase& database, const JetTable& table, const Plan& plan, ResultSet& result)
+{
+    std::vector<int> deferred;
+    std::vector<JetColumn> columns(plan.output.size());
+    for (std::size_t field = 0; field < plan.output.size(); ++field) {
+        const std::size_t position = plan.output[field];
+        const JetColumn& column = table.columns()[std::size_t(plan.wanted[position])];
+        if (isLongValue(column.type) && plan.filter != position && plan.order != position) {
+            deferred.push_back(int(field));
+            columns[field] = column;
+        }
+    }
+    const JetImage* image = &database.image();
+    result.deferFields(deferred, [image, columns](int field, const QByteArray& bytes) {
+        return jetread::FieldDecoder(*image).longValueText(columns[std::size_t(field)], bytes);
+    });
 }
 
 } // namespace
@@ -99,6 +120,7 @@ ResultSet runSelect(JetDatabase& database, const SelectStatement& statement, con
     std::optional<LikePattern> pattern;
     if (plan.filter)
         pattern.emplace(parameters.at(0));
+    deferLongValues(database, *table, plan, result);
     std::vector<JetValue> keys;
     table->scan(plan.wanted, [&](JetRow& row) {
         if (pattern) {
@@ -106,8 +128,13 @@ ResultSet runSelect(JetDatabase& database, const SelectStatement& statement, con
             if (value.null || !pattern->matches(value.text))
                 return;
         }
-        for (const std::size_t position : plan.output)
-            result.cells.push_back(row.value(position).text);
+        for (std::size_t field = 0; field < plan.output.size(); ++field) {
+            const std::size_t position = plan.output[field];
+            if (result.isDeferred(int(field)))
+                result.appendDeferred(row.longValueBytes(position));
+            else
+                result.append(row.value(position).text);
+        }
         if (plan.order)
             keys.push_back(row.value(*plan.order));
         ++result.rowCount;

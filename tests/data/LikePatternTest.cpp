@@ -20,6 +20,8 @@ TEST(LikePattern, MatchesAsJetDoes)
         {"%0,27,%", "0,27,28,", true},
         {"%0,27,28,%", "0,27,", false},
         {"%0,27,28,%", "0,27,28,", true},
+        {"%27,%", "0,27", false},
+        {"%1A%", "x1ay", true},            // a letter with case: matched without regard to it
         {"a_c", "abc", true},
         {"a_c", "ac", false},
         {"a_c", "a阴c", true},

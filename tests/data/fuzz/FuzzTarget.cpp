@@ -31,7 +31,11 @@ void run(JetDatabase& database, const QString& sql, const char* parameter)
         std::vector<QString> parameters;
         if (parameter)
             parameters.push_back(QString::fromUtf8(parameter));
-        runSelect(database, parseSelect(sql), parameters);
+        const ResultSet result = runSelect(database, parseSelect(sql), parameters);
+        // Every cell, as the window reads them: Memo values are decoded here.
+        for (int row = 0; row < result.rowCount; ++row)
+            for (int field = 0; field < result.fieldCount(); ++field)
+                result.cell(row, field);
     } catch (const DatabaseError&) {
     }
 }
