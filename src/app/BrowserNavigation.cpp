@@ -43,7 +43,7 @@ void Navigate(QWebEngineView& browser, const QString& address)
     browser.setProperty(RequestedAddressProperty, address);
     if (IsInlinePage(address)) {
         AllowScript(browser, false);
-        browser.setHtml(address.mid(InlinePrefix.size()));
+        browser.load(InlinePageUrl(address.mid(InlinePrefix.size())));
     } else if (QDir::isAbsolutePath(address)) {
         AllowScript(browser, false);
         browser.load(TermPageUrl(address));

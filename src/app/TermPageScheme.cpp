@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QUrlQuery>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -15,6 +17,26 @@ namespace {
 
 const QByteArray SchemeName = QByteArrayLiteral("qorvani-page");
 const QByteArray PageType = QByteArrayLiteral("text/html;charset=GBK");
+const QByteArray InlineType = QByteArrayLiteral("text/html;charset=UTF-8");
+constexpr QLatin1StringView InlineKey("inline");
+
+// Inline pages by number, as InlinePageUrl handed them out.
+QList<QByteArray>& InlinePages()
+{
+    static QList<QByteArray> pages;
+    return pages;
+}
+
+QIODevice* InlinePage(const QUrl& url, QObject* parent)
+{
+    bool isNumber = false;
+    const qsizetype number = QUrlQuery(url).queryItemValue(InlineKey).toLongLong(&isNumber);
+    if (!isNumber || number < 0 || number >= InlinePages().size())
+        return nullptr;
+    auto* bytes = new QBuffer(parent);
+    bytes->setData(InlinePages().at(number));
+    return bytes;
+}
 
 // Only files lying directly in the Temp folder are pages; links, other
 // folders and anything outside stay out of reach.
@@ -31,6 +53,13 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
+        if (job->requestUrl().hasQuery()) {
+            if (QIODevice* inlinePage = InlinePage(job->requestUrl(), job))
+                job->reply(InlineType, inlinePage);
+            else
+                job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
         const QFileInfo page(job->requestUrl().path());
         QFile file(page.filePath());
         if (job->requestMethod() != "GET" || !IsServedPage(page) || !file.open(QIODevice::ReadOnly)) {
@@ -68,6 +97,14 @@ QUrl TermPageUrl(const QString& pagePath)
     url.setScheme(QString::fromLatin1(SchemeName));
     url.setHost(QStringLiteral("temp"));
     url.setPath(QDir::fromNativeSeparators(pagePath));
+    return url;
+}
+
+QUrl InlinePageUrl(const QString& html)
+{
+    InlinePages().append(html.toUtf8());
+    QUrl url = TermPageUrl(QStringLiteral("/"));
+    url.setQuery(InlineKey + u'=' + QString::number(InlinePages().size() - 1));
     return url;
 }
 

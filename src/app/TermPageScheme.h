@@ -15,4 +15,8 @@ void RegisterTermPageScheme();
 // installing twice is harmless.
 void ServeTermPages(QWebEngineProfile& profile);
 QUrl TermPageUrl(const QString& pagePath);
+// An address under which the scheme serves `html` (UTF-8). Inline pages share
+// the term pages' origin, so that the first term after them needs no new
+// renderer and shows as fast as the next.
+QUrl InlinePageUrl(const QString& html);
 bool IsTermPageUrl(const QUrl& url);

@@ -163,7 +163,7 @@ int main(int argc, char* argv[])
     TForm1 form;
     CloseWatcher watcher;
     form.installEventFilter(&watcher);
-    WatchTermView(form);
+    WatchTermView(form, &Report);
     QObject::connect(form.Button_Search, &QPushButton::clicked,
                      [] { Report({{"type", "clicked"}, {"object", "Button_Search"}}); });
     form.show();

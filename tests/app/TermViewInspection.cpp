@@ -169,13 +169,14 @@ void KeepBrowserOnThisMachine(const std::function<void(QJsonObject)>& report)
     }
 }
 
-void WatchTermView(TForm1& form)
+void WatchTermView(TForm1& form, const std::function<void(QJsonObject)>& report)
 {
     QWebEngineView* browser = form.WebBrowser1;
     QObject::connect(browser, &QWebEngineView::loadFinished, browser,
-                     [browser] {
+                     [browser, report](bool ok) {
                          lastLoaded_ = browser->url().toString();
                          anyLoaded_ = true;
+                         report({{"type", "loaded"}, {"url", lastLoaded_}, {"ok", ok}});
                      });
 }
 

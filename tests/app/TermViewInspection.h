@@ -20,8 +20,9 @@ class TForm1;
 // pages are reported and blocked, so that no test reaches out of the machine.
 void KeepBrowserOnThisMachine(const std::function<void(QJsonObject)>& report);
 
-// Notes each page WebBrowser1 finishes loading; call once the window exists.
-void WatchTermView(TForm1& form);
+// Notes and reports ("loaded") each page WebBrowser1 finishes loading; call
+// once the window exists.
+void WatchTermView(TForm1& form, const std::function<void(QJsonObject)>& report);
 
 // False for an action that is not one of the above.
 bool RunTermViewAction(TForm1& form, const QString& verb, const QString& name,
