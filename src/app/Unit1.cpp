@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Messages.h"
+#include "TermLookup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,7 +12,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<TermLookup>(ADOConnection1))
 {
     CreateControls();
     CreateComponents();

@@ -27,6 +27,7 @@ class LinkLabel;
 class SearchEdit;
 class TSkinData;
 class QueryTableModel;
+class TermLookup;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -104,6 +105,16 @@ public:
     // event it has consumed.
     bool GridWndProc(QObject* watched, QEvent* event);
 
+    // Beyond the design: a term shown as a click on its row would show it,
+    // whatever the list holds; false when there is no such term or its page
+    // could not be written.
+    bool ShowTermByNumber(int number);
+    TermLookup& Terms() { return *termLookup_; }
+
+signals:
+    // A term's page was written and the browser asked to show it.
+    void TermShown(int number);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +156,7 @@ private:
     // Context of the grid's links to ADOQuery1 and parent of the wheel hook;
     // it goes before the members that they use.
     std::unique_ptr<QObject> termGridLinks_;
+    std::unique_ptr<TermLookup> termLookup_;
 
     bool closed_ = false;
 };

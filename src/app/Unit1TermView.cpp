@@ -6,6 +6,7 @@
 #include "ProgramFiles.h"
 #include "TermPageFile.h"
 #include "TermPageName.h"
+#include "TermLookup.h"
 #include "TermText.h"
 
 #include "BuildSettings.h"
@@ -20,6 +21,7 @@
 namespace {
 
 // Positions in every statement behind the grid: 编号, 标题, 内容.
+constexpr int NumberField = 0;
 constexpr int TitleField = 1;
 constexpr int ContentField = 2;
 
@@ -39,17 +41,18 @@ void FocusControl(QWidget& control)
     control.setFocus(Qt::OtherFocusReason);
 }
 
-void ShowTermPage(TForm1& form, const QString& plainText)
+// False when the page could not be written.
+bool ShowTermPage(TForm1& form, const QString& title, const QString& plainText)
 {
     QDir().mkdir(TempFolderPath());
-    const QString title = form.ADOQuery1.fieldText(TitleField);
     const QString pagePath = TempFolderPath() + u'/' + TermPageName(title);
     if (!WriteTermPage(pagePath, title, plainText))
-        return;
+        return false;
     if (QFileInfo(pagePath).isFile())
         Navigate(*form.WebBrowser1, pagePath);
     const WaitCursor hourglass;
     FocusControl(*form.WebBrowser1);
+    return true;
 }
 
 }   // namespace
@@ -57,10 +60,31 @@ void ShowTermPage(TForm1& form, const QString& plainText)
 void TForm1::DBGrid1CellClick()
 {
     const QString plainText = DecipherTermText(ADOQuery1.fieldText(ContentField), ContentKey);
+    bool shown = false;
     try {
-        ShowTermPage(*this, plainText);
+        shown = ShowTermPage(*this, ADOQuery1.fieldText(TitleField), plainText);
     } catch (...) {
         // A page that cannot be written or shown leaves the browser as it
         // was, and the user is told nothing.
     }
+    if (shown)
+        emit TermShown(ADOQuery1.fieldText(NumberField).toInt());
+}
+
+// What a click on the term's row does, for a term the list need not show;
+// the term list and the status bar stay as they are.
+bool TForm1::ShowTermByNumber(int number)
+{
+    const std::optional<TermLookup::Term> term = termLookup_->byNumber(number);
+    if (!term)
+        return false;
+    const QString plainText = DecipherTermText(term->hexText, ContentKey);
+    bool shown = false;
+    try {
+        shown = ShowTermPage(*this, term->title, plainText);
+    } catch (...) {
+    }
+    if (shown)
+        emit TermShown(number);
+    return shown;
 }
