@@ -89,6 +89,39 @@ TEST_P(SourceChecks, ReportsTheFaultAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(Faults, SourceChecks, ::testing::ValuesIn(kFaultCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The readings of the titles: one per term, one syllable per Han character.
+TEST(SourceChecks, ReadingsThatDoNotFitTheirTitles)
+{
+    const struct {
+        const char* lines;      // of readings/29.tsv after its header
+        const char* expected;   // the fault line, after the data folder's path
+    } cases[] = {
+        {"1000\t脏腑\tzàng fǔ qì\n", "/readings/29.tsv:2:9: 读音: \"脏腑\" has 2 Han characters but its reading \"zàng fǔ qì\" has 3 syllables"},
+        {"1000\t脏腑\tzàng\n", "/readings/29.tsv:2:9: 读音: \"脏腑\" has 2 Han characters but its reading \"zàng\" has 1 syllables"},
+        {"1000\t脏腑\tzang4 fǔ\n", "/readings/29.tsv:2:9: 读音: syllable 1 of the reading of \"脏腑\", \"zang4\", is not written in pinyin letters"},
+        {"1000\t脏腑\tzàng  fǔ\n", "/readings/29.tsv:2:9: 读音: write the syllables in lower case"},
+        {"1000\t脏腑\tZàng fǔ\n", "/readings/29.tsv:2:9: 读音: write the syllables in lower case"},
+        {"1000\t脏\tzàng\n", "/readings/29.tsv:2:6: 标题: term 1000 is titled \"脏腑\""},
+        {"1000\t脏腑\tzàng fǔ\n1001\t心\txīn\n", "/readings/29.tsv:3:1: 编号: 1001 is no term of terms/"},
+        {"1000\t脏腑\tzàng fǔ\n1000\t脏腑\tzàng fǔ\n", "/readings/29.tsv:3:1: 编号: term 1000 already has a reading at "},
+        {"", "/terms/29.tsv:2:1: 标题: \"脏腑\" has no reading in readings/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SourceFolder source;
+        source.WriteTerms(QStringLiteral("29.tsv"), QStringLiteral("1000\t脏腑\t2011-05-01\t脏腑是内脏的总称。\n"));
+        source.WriteFile(QStringLiteral("data/readings/29.tsv"), QByteArray("编号\t标题\t读音\n") + c.lines);
+        const ProcessResult result = RunProcess(QStringLiteral(MDBGEN_EXECUTABLE),
+                                                {QStringLiteral("--key"), QStringLiteral("5207319"), QStringLiteral("--out"),
+                                                 source.ImagePath(), source.DataDir()});
+        EXPECT_EQ(result.exitCode, 1) << result.errors.toStdString();
+        const QStringList lines = result.errors.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << result.errors.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(source.DataDir() + QString::fromUtf8(c.expected))) << lines[0].toStdString();
+        EXPECT_FALSE(QFile::exists(source.ImagePath()));
+    }
+}
+
 TEST(SourceChecksSummary, ReportsEveryFaultOfTheSourceInFileAndLineOrder)
 {
     SourceFolder source;

@@ -1,6 +1,7 @@
 #include "TermSource.h"
 
 #include "CategoryReader.h"
+#include "ReadingReader.h"
 #include "TermReader.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ TermSource LoadTermSource(const std::filesystem::path& dataDir, SourceFaults& fa
         std::vector<Term> terms = ReadTerms(file, file.string(), classId.value_or(0), seen, faults);
         source.terms.insert(source.terms.end(), std::make_move_iterator(terms.begin()), std::make_move_iterator(terms.end()));
     }
+    source.readings = ReadReadings(dataDir / "readings", source.terms, seen, faults);
     return source;
 }
 

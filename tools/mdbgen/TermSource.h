@@ -1,6 +1,7 @@
 #pragma once
-// The term source in data/: the categories (categories.tsv) and the terms of
-// each category (terms/<Classid>.tsv), read and checked as a whole.
+// The term source in data/: the categories (categories.tsv), the terms of
+// each category (terms/<Classid>.tsv) and the readings of their titles
+// (readings/<Classid>.tsv), read and checked as a whole.
 
 #include "FieldReader.h"
 #include "SourceFault.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace mdbgen {
@@ -30,8 +32,9 @@ struct Term {
 };
 
 struct TermSource {
-    std::vector<Category> categories;   // as listed
-    std::vector<Term> terms;            // by file, then line
+    std::vector<Category> categories;      // as listed
+    std::vector<Term> terms;               // by file, then line
+    std::map<std::int32_t, QString> readings;   // 编号 -> pinyin of the title (readings/)
 };
 
 // Every problem found goes to faults, in file and line order; the source is
