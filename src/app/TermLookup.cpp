@@ -1,17 +1,22 @@
 #include "TermLookup.h"
 
+#include "DatabaseError.h"
+
 namespace {
 
 const QString FullList = QStringLiteral("Select 编号,标题,内容 from Article order by 编号 desc");
 
 }   // namespace
 
-TermLookup::TermLookup(AdoConnection& connection) : query_(connection) {}
+TermLookup::TermLookup(AdoConnection& connection) : connection_(connection), query_(connection) {}
 
 void TermLookup::load()
 {
     if (loaded_ && query_.active())
         return;
+    // Once the window has closed the connection, nothing opens it again.
+    if (!connection_.connected())
+        throw DatabaseError(QStringLiteral("The database is closed."));
     query_.close();
     query_.setSql(FullList);
     query_.open();

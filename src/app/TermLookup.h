@@ -23,7 +23,7 @@ public:
     explicit TermLookup(AdoConnection& connection);
 
     // Empty when no term has that number. Throws DatabaseError when the
-    // database cannot be read.
+    // database cannot be read or its connection is closed.
     std::optional<Term> byNumber(int number);
     // Number and title of every term, newest first.
     std::vector<std::pair<int, QString>> titles();
@@ -33,6 +33,7 @@ public:
 private:
     void load();
 
+    AdoConnection& connection_;
     AdoQuery query_;
     QHash<int, int> rowOfNumber_;
     bool loaded_ = false;

@@ -20,9 +20,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     SetTabOrder();
     WebBrowser1->installEventFilter(this);
     BindHandlers();
+    CreateQuickFind();
     PlaceOnScreen();
     Form1 = this;
     FormCreate();
+    // The wheel hook is the last step of a start-up that went through.
+    if (OldGridWnd)
+        StartFindIndex();
 }
 
 TForm1::~TForm1()

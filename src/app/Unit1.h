@@ -28,6 +28,8 @@ class SearchEdit;
 class TSkinData;
 class QueryTableModel;
 class TermLookup;
+class FindIndex;
+class QuickFind;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -110,6 +112,8 @@ public:
     // could not be written.
     bool ShowTermByNumber(int number);
     TermLookup& Terms() { return *termLookup_; }
+    // The quick find box (Ctrl+K).
+    void OpenQuickFind();
 
 signals:
     // A term's page was written and the browser asked to show it.
@@ -143,6 +147,10 @@ private:
 
     void OpenLink(const char* site, const QString& pathAndQuery);
 
+    // Quick find (Unit1QuickFind.cpp).
+    void CreateQuickFind();
+    void StartFindIndex();
+
     // The term list (Unit1TermList.cpp, Unit1TermGrid.cpp).
     void LinkTermGrid();
     void OpenTermList(const QString& sql, const QString& likePattern = QString());
@@ -157,6 +165,8 @@ private:
     // it goes before the members that they use.
     std::unique_ptr<QObject> termGridLinks_;
     std::unique_ptr<TermLookup> termLookup_;
+    FindIndex* findIndex_ = nullptr;
+    QuickFind* quickFind_ = nullptr;
 
     bool closed_ = false;
 };

@@ -6,13 +6,14 @@
 // then the actions to run once the window is up:
 //   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX | close:box | close:button
-// and those of TermListInspection.h and TermViewInspection.h.
+// and those of TermListInspection.h, TermViewInspection.h and QuickFindInspection.h.
 #include "FormInspection.h"
 
 #include "ApplicationSetup.h"
 #include "DesignTexts.h"
 #include "InternetConnection.h"
 #include "LinkOpener.h"
+#include "QuickFindInspection.h"
 #include "TermListInspection.h"
 #include "TermViewInspection.h"
 #include "Unit1.h"
@@ -112,7 +113,7 @@ void RunAction(TForm1& form, const QString& action)
     } else if (verb == u"close" && name == u"button") {
         QTest::mouseClick(form.Button_Close, Qt::LeftButton);
     } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report) &&
-               !RunTermViewAction(form, verb, name, &Report)) {
+               !RunTermViewAction(form, verb, name, &Report) && !RunQuickFindAction(form, verb, &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }

@@ -50,7 +50,9 @@ Qt::Key KeyNamed(const QString& name)
 {
     static const QHash<QString, Qt::Key> keys{{"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},
                                               {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-                                              {"PageDown", Qt::Key_PageDown}};
+                                              {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
+                                              {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
+                                              {"K", Qt::Key_K}};
     return keys.value(name, Qt::Key_unknown);
 }
 

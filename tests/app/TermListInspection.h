@@ -5,7 +5,7 @@
 //   lists                    the two category lists
 //   wheel:DELTA              one vertical wheel event on the grid
 //   key:NAME=KEY             focus NAME, then press KEY (Up, Down, Home, End, PageDown,
-//                            each also with "Ctrl+" before it)
+//                            PageUp, Escape, Return, K, each also with "Ctrl+" before it)
 //   choose:NAME=TEXT         click the first item of the list NAME that reads TEXT
 //   clickrow:DBGrid1=ROW     click a row of the grid
 

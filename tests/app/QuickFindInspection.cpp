@@ -1,0 +1,54 @@
+#include "QuickFindInspection.h"
+
+#include "Unit1.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest/QTest>
+
+namespace {
+
+QJsonObject DescribeQuickFind(const TForm1& form)
+{
+    const auto* box = form.findChild<QWidget*>(QStringLiteral("QuickFind"));
+    const auto* edit = form.findChild<QLineEdit*>(QStringLiteral("QuickFindEdit"));
+    const auto* results = form.findChild<QListWidget*>(QStringLiteral("QuickFindResults"));
+    const auto* status = form.findChild<QLabel*>(QStringLiteral("QuickFindStatus"));
+    if (!box || !edit || !results || !status)
+        return {{"type", "quickfind"}, {"exists", false}};
+    QJsonArray items;
+    for (int row = 0; row < results->count(); ++row)
+        items.append(results->item(row)->text());
+    return {{"type", "quickfind"},
+            {"exists", true},
+            {"visible", box->isVisible()},
+            {"prompt", edit->placeholderText()},
+            {"editFocused", edit->hasFocus()},
+            {"items", items},
+            {"currentRow", results->currentRow()},
+            {"note", status->isVisible() ? status->text() : QString()}};
+}
+
+void WaitForTextSearch(const TForm1& form)
+{
+    const QDeadlineTimer deadline(10000);
+    const auto* status = form.findChild<QLabel*>(QStringLiteral("QuickFindStatus"));
+    while (status && !status->text().isEmpty() && !deadline.hasExpired())
+        QTest::qWait(20);
+}
+
+}   // namespace
+
+bool RunQuickFindAction(TForm1& form, const QString& verb, const std::function<void(QJsonObject)>& report)
+{
+    if (verb == u"quickfind")
+        report(DescribeQuickFind(form));
+    else if (verb == u"findready")
+        WaitForTextSearch(form);
+    else
+        return false;
+    return true;
+}
