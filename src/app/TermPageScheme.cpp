@@ -1,6 +1,7 @@
 #include "TermPageScheme.h"
 
 #include "ProgramFiles.h"
+#include "TermPageLinks.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -38,6 +39,18 @@ QIODevice* InlinePage(const QUrl& url, QObject* parent)
     return bytes;
 }
 
+std::function<const TermLinker*()>& CurrentLinker()
+{
+    static std::function<const TermLinker*()> currentLinker;
+    return currentLinker;
+}
+
+QByteArray WithCurrentLinks(const QByteArray& page)
+{
+    const TermLinker* linker = CurrentLinker() ? CurrentLinker()() : nullptr;
+    return linker ? WithTermLinks(page, *linker) : page;
+}
+
 // Only files lying directly in the Temp folder are pages; links, other
 // folders and anything outside stay out of reach.
 bool IsServedPage(const QFileInfo& page)
@@ -53,6 +66,7 @@ public:
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
+        // Links between terms (?term=) are caught by the view and find nothing here.
         if (job->requestUrl().hasQuery()) {
             if (QIODevice* inlinePage = InlinePage(job->requestUrl(), job))
                 job->reply(InlineType, inlinePage);
@@ -67,7 +81,7 @@ public:
             return;
         }
         auto* bytes = new QBuffer(job);
-        bytes->setData(file.readAll());
+        bytes->setData(WithCurrentLinks(file.readAll()));
         job->reply(PageType, bytes);
     }
 };
@@ -89,6 +103,11 @@ void ServeTermPages(QWebEngineProfile& profile)
 {
     if (!profile.urlSchemeHandler(SchemeName))
         profile.installUrlSchemeHandler(SchemeName, new TermPageSchemeHandler(&profile));
+}
+
+void LinkServedTermPages(std::function<const TermLinker*()> currentLinker)
+{
+    CurrentLinker() = std::move(currentLinker);
 }
 
 QUrl TermPageUrl(const QString& pagePath)

@@ -7,13 +7,19 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWebEngineProfile;
+class TermLinker;
 
 // Must run before the application object exists.
 void RegisterTermPageScheme();
 // Serves the term pages of the Temp folder to the browsers of this profile;
 // installing twice is harmless.
 void ServeTermPages(QWebEngineProfile& profile);
+// Term pages are served with links between terms, added by the linker that
+// `currentLinker` gives at that moment; without links while it gives none.
+void LinkServedTermPages(std::function<const TermLinker*()> currentLinker);
 QUrl TermPageUrl(const QString& pagePath);
 // An address under which the scheme serves `html` (UTF-8). Inline pages share
 // the term pages' origin, so that the first term after them needs no new

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "TermLookup.h"
+#include "TermReading.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     BindHandlers();
     CreateQuickFind();
     PlaceOnScreen();
+    PrepareReading();
     Form1 = this;
     FormCreate();
     // The wheel hook is the last step of a start-up that went through.

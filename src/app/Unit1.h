@@ -28,6 +28,7 @@ class SearchEdit;
 class TSkinData;
 class QueryTableModel;
 class TermLookup;
+class TermReading;
 class FindIndex;
 class QuickFind;
 
@@ -147,6 +148,9 @@ private:
 
     void OpenLink(const char* site, const QString& pathAndQuery);
 
+    // Links, back and forward, zoom, find and copy in the term view (Unit1Reading.cpp).
+    void PrepareReading();
+
     // Quick find (Unit1QuickFind.cpp).
     void CreateQuickFind();
     void StartFindIndex();
@@ -165,6 +169,7 @@ private:
     // it goes before the members that they use.
     std::unique_ptr<QObject> termGridLinks_;
     std::unique_ptr<TermLookup> termLookup_;
+    std::unique_ptr<TermReading> reading_;
     FindIndex* findIndex_ = nullptr;
     QuickFind* quickFind_ = nullptr;
 

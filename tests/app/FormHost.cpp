@@ -6,7 +6,8 @@
 // then the actions to run once the window is up:
 //   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX | close:box | close:button
-// and those of TermListInspection.h, TermViewInspection.h and QuickFindInspection.h.
+// and those of TermListInspection.h, TermViewInspection.h, QuickFindInspection.h
+// and ReadingInspection.h.
 #include "FormInspection.h"
 
 #include "ApplicationSetup.h"
@@ -14,6 +15,7 @@
 #include "InternetConnection.h"
 #include "LinkOpener.h"
 #include "QuickFindInspection.h"
+#include "ReadingInspection.h"
 #include "TermListInspection.h"
 #include "TermViewInspection.h"
 #include "Unit1.h"
@@ -113,7 +115,8 @@ void RunAction(TForm1& form, const QString& action)
     } else if (verb == u"close" && name == u"button") {
         QTest::mouseClick(form.Button_Close, Qt::LeftButton);
     } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report) &&
-               !RunTermViewAction(form, verb, name, &Report) && !RunQuickFindAction(form, verb, &Report)) {
+               !RunTermViewAction(form, verb, name, &Report) && !RunQuickFindAction(form, verb, &Report) &&
+               !RunReadingAction(form, verb, object, &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }

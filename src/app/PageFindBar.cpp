@@ -1,0 +1,127 @@
+#include "PageFindBar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int BarWidth = 260;
+constexpr int Margin = 4;
+constexpr int ScrollBarWidth = 16;   // the page's own, which the bar leaves free
+
+QToolButton* AddButton(QWidget* bar, const QString& text, const QString& tip)
+{
+    auto* button = new QToolButton(bar);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->layout()->addWidget(button);
+    return button;
+}
+
+QString CountText(const QWebEngineFindTextResult& result, bool anyText)
+{
+    if (result.numberOfMatches() > 0)
+        return QStringLiteral("%1/%2").arg(result.activeMatch()).arg(result.numberOfMatches());
+    return anyText ? QStringLiteral("无结果") : QString();
+}
+
+}   // namespace
+
+PageFindBar::PageFindBar(QWebEngineView& view) : QFrame(view.parentWidget()), view_(view)
+{
+    setObjectName(QStringLiteral("PageFind"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(Margin, 2, Margin, 2);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("PageFindEdit"));
+    edit_->setPlaceholderText(QStringLiteral("在本页查找"));
+    edit_->installEventFilter(this);
+    layout->addWidget(edit_, 1);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("PageFindCount"));
+    layout->addWidget(count_);
+    connect(AddButton(this, QStringLiteral("↑"), QStringLiteral("上一处 (Shift+Enter)")), &QToolButton::clicked,
+            this, [this] { find(true); });
+    connect(AddButton(this, QStringLiteral("↓"), QStringLiteral("下一处 (Enter)")), &QToolButton::clicked, this,
+            [this] { find(false); });
+    connect(AddButton(this, QStringLiteral("×"), QStringLiteral("关闭 (Esc)")), &QToolButton::clicked, this,
+            [this] { dismiss(); });
+
+    connect(edit_, &QLineEdit::textChanged, this, [this] { find(false); });
+    // A new page forgets the hits of the last one.
+    connect(&view_, &QWebEngineView::loadFinished, this, [this] {
+        if (isVisible())
+            find(false);
+    });
+    const QRect area = view.geometry();
+    setGeometry(area.right() - BarWidth - Margin - ScrollBarWidth, area.top() + Margin, BarWidth, sizeHint().height());
+    hide();
+}
+
+void PageFindBar::open()
+{
+    show();
+    raise();
+    edit_->setFocus(Qt::ShortcutFocusReason);
+    edit_->selectAll();
+    if (!edit_->text().isEmpty())
+        find(false);
+}
+
+void PageFindBar::dismiss()
+{
+    hide();
+    view_.findText(QString());   // no highlights left behind
+    count_->clear();
+    view_.setFocus(Qt::OtherFocusReason);
+}
+
+void PageFindBar::find(bool backward)
+{
+    const QString text = edit_->text();
+    if (text.isEmpty()) {
+        view_.findText(QString());
+        count_->clear();
+        return;
+    }
+    ++pendingFinds_;
+    view_.findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                   [bar = QPointer<PageFindBar>(this)](const QWebEngineFindTextResult& result) {
+                       if (bar)
+                           bar->showResult(result);
+                   });
+}
+
+void PageFindBar::showResult(const QWebEngineFindTextResult& result)
+{
+    --pendingFinds_;
+    if (pendingFinds_ == 0)
+        count_->setText(CountText(result, !edit_->text().isEmpty()));
+}
+
+bool PageFindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter goes no further than the bar: the window would press its default button.
+    if (watched != edit_ || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        find(key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        dismiss();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,190 @@
+#include "ReadingInspection.h"
+
+#include "BrowserNavigation.h"
+#include "PageFindBar.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <QWheelEvent>
+#include <QtTest/QTest>
+
+namespace {
+
+using Report = std::function<void(QJsonObject)>;
+
+template <class Condition>
+bool WaitFor(Condition condition, int milliseconds = 5000)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return condition();
+}
+
+// Script of the host's own, which runs although the page's scripts do not.
+QVariant RunScript(QWebEngineView& view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    WaitFor([&] { return done; });
+    return result;
+}
+
+QString Html(QWebEngineView& view)
+{
+    QString html;
+    bool done = false;
+    view.page()->toHtml([&](const QString& result) {
+        html = result;
+        done = true;
+    });
+    WaitFor([&] { return done; });
+    return html;
+}
+
+QWidget& PageWidget(TForm1& form)
+{
+    QWidget* inner = form.WebBrowser1->focusProxy();
+    return inner ? *inner : *form.WebBrowser1;
+}
+
+QJsonObject DescribeLinks(TForm1& form)
+{
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">([^<]*)</a>"));
+    QJsonArray links;
+    for (const QRegularExpressionMatch& match : link.globalMatch(Html(*form.WebBrowser1)))
+        links.append(QJsonObject{{"href", match.captured(1)}, {"text", match.captured(2)}});
+    return {{"type", "links"}, {"links", links}};
+}
+
+void FollowLink(TForm1& form, const QString& text, const Report& report)
+{
+    QWebEngineView& view = *form.WebBrowser1;
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    const QVariant centre = RunScript(view, QStringLiteral(
+        "(() => { for (const a of document.querySelectorAll('a')) if (a.textContent === %1[0]) {"
+        " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; }"
+        " return null; })()").arg(literal));
+    const QVariantList point = centre.toList();
+    if (point.size() != 2) {
+        report({{"type", "error"}, {"text", QStringLiteral("no link ") + text}});
+        return;
+    }
+    const QPoint at(qRound(point[0].toDouble() * view.zoomFactor()), qRound(point[1].toDouble() * view.zoomFactor()));
+    const QString before = RequestedAddress(view);
+    QTest::mouseClick(&PageWidget(form), Qt::LeftButton, {}, at);
+    const bool followed = WaitFor([&] { return RequestedAddress(view) != before; });
+    report({{"type", "followed"}, {"text", text}, {"shown", followed}});
+}
+
+void PressKeys(TForm1& form, const QString& sequence)
+{
+    const QKeyCombination keys = QKeySequence::fromString(sequence, QKeySequence::PortableText)[0];
+    // Keys reach a window once it is active, as for a user.
+    if (!QTest::qWaitForWindowActive(&form))
+        return;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+}
+
+void TurnWheel(TForm1& form, int notches)
+{
+    QWidget& page = PageWidget(form);
+    const QPointF at = QRectF(page.rect()).center();
+    QWheelEvent wheel(at, page.mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&page, &wheel);
+}
+
+QJsonObject DescribeZoom(TForm1& form)
+{
+    QWebEngineView& view = *form.WebBrowser1;
+    return {{"type", "zoom"},
+            {"factor", view.zoomFactor()},
+            {"viewWidth", view.width()},
+            {"pageWidth", RunScript(view, QStringLiteral("window.innerWidth")).toDouble()}};
+}
+
+void UseMenu(TForm1& form, const QString& entry, const Report& report)
+{
+    QWidget& page = PageWidget(form);
+    QTest::mouseClick(&page, Qt::RightButton, {}, page.rect().center());
+    QMenu* menu = nullptr;
+    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+    if (!menu) {
+        report({{"type", "error"}, {"text", QStringLiteral("no context menu")}});
+        return;
+    }
+    QJsonArray entries;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        entries.append(QJsonObject{{"text", action->text()}, {"enabled", action->isEnabled()}});
+        if (action->text() == entry)
+            chosen = action;
+    }
+    report({{"type", "menu"}, {"name", menu->objectName()}, {"entries", entries}});
+    if (chosen)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    else
+        menu->close();
+}
+
+QJsonObject DescribeFindBar(TForm1& form)
+{
+    auto* bar = form.findChild<PageFindBar*>(QStringLiteral("PageFind"));
+    if (!bar)
+        return {{"type", "error"}, {"text", QStringLiteral("no find bar")}};
+    WaitFor([&] { return !bar->searching(); });
+    const auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("PageFindEdit"));
+    return {{"type", "findbar"},
+            {"visible", bar->isVisible()},
+            {"text", edit->text()},
+            {"focusInEdit", edit->hasFocus()},
+            {"count", bar->findChild<QLabel*>(QStringLiteral("PageFindCount"))->text()}};
+}
+
+}   // namespace
+
+bool RunReadingAction(TForm1& form, const QString& verb, const QString& object, const Report& report)
+{
+    if (verb == u"links")
+        report(DescribeLinks(form));
+    else if (verb == u"followlink")
+        FollowLink(form, object, report);
+    else if (verb == u"keys")
+        PressKeys(form, object);
+    else if (verb == u"mouse")
+        QTest::mouseClick(&PageWidget(form), object == u"back" ? Qt::BackButton : Qt::ForwardButton);
+    else if (verb == u"ctrlwheel")
+        TurnWheel(form, object.toInt());
+    else if (verb == u"zoom")
+        report(DescribeZoom(form));
+    else if (verb == u"menu")
+        UseMenu(form, object, report);
+    else if (verb == u"selectall")
+        form.WebBrowser1->triggerPageAction(QWebEnginePage::SelectAll);
+    else if (verb == u"findbar")
+        report(DescribeFindBar(form));
+    else if (verb == u"clipboard")
+        report({{"type", "clipboard"}, {"text", QGuiApplication::clipboard()->text()}});
+    else
+        return false;
+    return true;
+}
