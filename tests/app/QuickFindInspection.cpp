@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLabel>
@@ -48,6 +49,8 @@ bool RunQuickFindAction(TForm1& form, const QString& verb, const std::function<v
         report(DescribeQuickFind(form));
     else if (verb == u"findready")
         WaitForTextSearch(form);
+    else if (verb == u"ctrlk" && QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     else
         return false;
     return true;

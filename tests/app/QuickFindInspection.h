@@ -2,6 +2,7 @@
 // What the form host reports about the quick find box, and the actions on it:
 //   quickfind          whether it shows, its results, the current one, its note
 //   findready          wait (up to 10 s) until its text search is ready
+//   ctrlk              press Ctrl+K in whatever widget has the focus
 
 #include <QJsonObject>
 #include <QString>

@@ -43,18 +43,20 @@ TEST(QuickFind, PinyinChoiceShowsTheTermAndLeavesTheList)
     EXPECT_TRUE(run.ofType("message").isEmpty());
 }
 
-// Traditional characters, a phrase of a definition once the text search is
+// Ctrl+K from the page (the focus is in the browser after a click);
+// traditional characters, a phrase of a definition once the text search is
 // ready, and Esc.
 TEST(QuickFind, TraditionalInputDefinitionTextAndEscape)
 {
     ProgramFolderUnderTest folder;
     ASSERT_TRUE(folder.ready());
-    const HostRun run = folder.run({"key:DBGrid1=Ctrl+K", "settext:QuickFindEdit=陰陽", "quickfind", "settext:QuickFindEdit=dihuang", "quickfind", "findready",
+    const HostRun run = folder.run({"clickterm:阴阳", "browser", "ctrlk", "settext:QuickFindEdit=陰陽", "quickfind", "settext:QuickFindEdit=dihuang", "quickfind", "findready",
                                     "settext:QuickFindEdit=挥霍撩乱", "quickfind", "key:QuickFindEdit=Escape",
                                     "quickfind", "browser", "close:button"});
     SCOPED_TRACE(run.describe().toStdString());
     const QList<QJsonObject> boxes = run.ofType("quickfind");
     ASSERT_EQ(boxes.size(), 4);
+    EXPECT_TRUE(boxes[0]["visible"].toBool());
     ASSERT_FALSE(boxes[0]["items"].toArray().isEmpty());
     EXPECT_EQ(boxes[0]["items"].toArray().first().toString(), QStringLiteral("【阴阳】"));
     // 地黄 is dì huáng: the titles holding it, those that begin with it first.
@@ -68,7 +70,7 @@ TEST(QuickFind, TraditionalInputDefinitionTextAndEscape)
     EXPECT_TRUE(found.first().toString().startsWith(QStringLiteral("霍乱    …")));
     EXPECT_TRUE(found.first().toString().contains(QStringLiteral("【挥霍撩乱】")));
     EXPECT_FALSE(boxes[3]["visible"].toBool());
-    EXPECT_TRUE(run.first("browser")["requested"].toString().startsWith(QStringLiteral("about:")));
+    EXPECT_TRUE(run.first("browser")["focusInBrowser"].toBool());
 }
 
 }   // namespace
