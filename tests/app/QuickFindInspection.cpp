@@ -41,6 +41,14 @@ void WaitForTextSearch(const TForm1& form)
         QTest::qWait(20);
 }
 
+// Shortcuts fire only in the active window.
+void PressCtrlK(QWidget& focused)
+{
+    focused.window()->activateWindow();
+    QTest::qWaitForWindowActive(focused.window(), 2000);
+    QTest::keyClick(&focused, Qt::Key_K, Qt::ControlModifier);
+}
+
 }   // namespace
 
 bool RunQuickFindAction(TForm1& form, const QString& verb, const std::function<void(QJsonObject)>& report)
@@ -50,7 +58,7 @@ bool RunQuickFindAction(TForm1& form, const QString& verb, const std::function<v
     else if (verb == u"findready")
         WaitForTextSearch(form);
     else if (verb == u"ctrlk" && QApplication::focusWidget())
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+        PressCtrlK(*QApplication::focusWidget());
     else
         return false;
     return true;
