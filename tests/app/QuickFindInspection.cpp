@@ -45,7 +45,7 @@ void WaitForTextSearch(const TForm1& form)
 void PressCtrlK(QWidget& focused)
 {
     focused.window()->activateWindow();
-    QTest::qWaitForWindowActive(focused.window(), 2000);
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(focused.window(), 2000);
     QTest::keyClick(&focused, Qt::Key_K, Qt::ControlModifier);
 }
 

@@ -146,7 +146,7 @@ bool RunTermListAction(TForm1& form, const QString& verb, const QString& name, c
         // Shortcuts fire only in the active window, which a slow start may
         // not have made active yet.
         control->window()->activateWindow();
-        QTest::qWaitForWindowActive(control->window(), 2000);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(control->window(), 2000);
         control->setFocus();
         const bool withControl = value.startsWith(QStringLiteral("Ctrl+"));
         QTest::keyClick(control, KeyNamed(withControl ? value.mid(5) : value),

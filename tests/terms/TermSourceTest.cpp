@@ -99,8 +99,9 @@ TEST_F(TermSource, DatesFollowNumbers)
         const QDate date = QDate::fromString(row.dateText, QStringLiteral("yyyy-MM-dd"));
         ASSERT_TRUE(date.isValid()) << where(row).toStdString() << ": date " << row.dateText.toStdString();
         EXPECT_EQ(date.year(), yearOfNumber(row.number)) << where(row).toStdString();
-        if (date.year() == 2013)
+        if (date.year() == 2013) {
             EXPECT_TRUE(date.month() == 1 && date.day() <= 20) << where(row).toStdString();
+        }
         byNumber[row.number] = date;
     }
     QDate previous;
