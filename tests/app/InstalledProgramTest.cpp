@@ -23,16 +23,22 @@ void LayOutAsInstalled(ProgramFolderUnderTest& program)
     program.makeReadOnly();
 }
 
+// The user's data folder of the run, writable by the user the host runs as or not.
+void UseDataHome(ProgramFolderUnderTest& program, const QTemporaryDir& dataHome, bool writable)
+{
+    ASSERT_TRUE(dataHome.isValid());
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dataHome.path(), writable ? readable | QFile::WriteOwner | QFile::WriteOther : readable);
+    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+}
+
 TEST(InstalledProgram, KeepsItsFilesInTheUsersDataFolder)
 {
     ProgramFolderUnderTest program(QStringLiteral("prefix/bin"));
     ASSERT_TRUE(program.ready());
     LayOutAsInstalled(program);
     QTemporaryDir dataHome;
-    ASSERT_TRUE(dataHome.isValid());
-    QFile::setPermissions(dataHome.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                               QFile::WriteOther | QFile::ExeOther);
-    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    UseDataHome(program, dataHome, true);
     const QString files = dataHome.filePath(QStringLiteral("Qorvani"));
 
     const HostRun run = program.run({"clickterm:阴阳", "browser", "file:Temp/阴阳.htm", "close:button"});
@@ -54,9 +60,7 @@ TEST(InstalledProgram, UnwritableDataFolderTakesTheRecoveryPath)
     ASSERT_TRUE(program.ready());
     LayOutAsInstalled(program);
     QTemporaryDir dataHome;
-    ASSERT_TRUE(dataHome.isValid());
-    QFile::setPermissions(dataHome.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    UseDataHome(program, dataHome, false);
 
     const HostRun run = program.run({});
     SCOPED_TRACE(run.describe().toStdString());
