@@ -32,6 +32,8 @@ class TermReading;
 class FindIndex;
 class QuickFind;
 class Dismissal;
+class ReviewOpener;
+class UserStore;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -116,6 +118,10 @@ public:
     TermLookup& Terms() { return *termLookup_; }
     // The quick find box (Ctrl+K).
     void OpenQuickFind();
+    // The review window (Ctrl+R), or the open one brought to the front.
+    void OpenReview();
+    // The user's store, opened on first use.
+    UserStore& Store();
 
 signals:
     // A term's page was written and the browser asked to show it.
@@ -159,6 +165,9 @@ private:
     void CreateQuickFind();
     void StartFindIndex();
 
+    // Review (Unit1Review.cpp).
+    void CreateReview();
+
     // The term list (Unit1TermList.cpp, Unit1TermGrid.cpp).
     void LinkTermGrid();
     void OpenTermList(const QString& sql, const QString& likePattern = QString());
@@ -177,6 +186,8 @@ private:
     FindIndex* findIndex_ = nullptr;
     QuickFind* quickFind_ = nullptr;
     Dismissal* categoryDismissal_ = nullptr;
+    std::unique_ptr<UserStore> store_;
+    ReviewOpener* reviewOpener_ = nullptr;
 
     bool closed_ = false;
 };

@@ -1,0 +1,21 @@
+// Beyond the design: the review window (Ctrl+R) over the user's store, one
+// at a time, its answers shown as a click on the term's row deciphers them.
+#include "Unit1.h"
+
+#include "Messages.h"
+#include "ReviewOpener.h"
+
+#include <QShortcut>
+
+void TForm1::CreateReview()
+{
+    reviewOpener_ = new ReviewOpener(*this, Terms(), ADOConnection1, [this]() -> UserStore& { return Store(); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &TForm1::OpenReview);
+}
+
+void TForm1::OpenReview()
+{
+    RunGuarded([this] { reviewOpener_->open(); });
+}
