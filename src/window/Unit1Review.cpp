@@ -15,7 +15,9 @@ void TForm1::CreateReview()
     connect(shortcut, &QShortcut::activated, this, &TForm1::OpenReview);
 }
 
+// A window that recovers from a failed start-up closes soon and opens nothing.
 void TForm1::OpenReview()
 {
-    RunGuarded([this] { reviewOpener_->open(); });
+    if (OldGridWnd)
+        RunGuarded([this] { reviewOpener_->open(); });
 }
