@@ -73,6 +73,10 @@ TEST_F(ReviewSettingsTest, AHandEditedFileIsKeptWithinBounds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
+        // A folder of its own: Qt keeps a file it read, and a file of the
+        // same size written within the same second looks unchanged to it.
+        QTemporaryDir caseHome;
+        qputenv("XDG_CONFIG_HOME", caseHome.path().toUtf8());
         WriteConf(c.text);
         const ReviewSettings read = LoadReviewSettings();
         EXPECT_EQ(read.newCardsPerDay, c.newCards);
