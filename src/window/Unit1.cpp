@@ -25,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     CreateQuickFind();
     PlaceOnScreen();
     PrepareReading();
+    CreateShelf();
     Form1 = this;
     FormCreate();
     // The wheel hook is the last step of a start-up that went through.

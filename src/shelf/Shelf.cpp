@@ -1,0 +1,218 @@
+#include "Shelf.h"
+
+#include "BrowserNavigation.h"
+#include "FavouritesBox.h"
+#include "FavouritesFiles.h"
+#include "HistoryBox.h"
+#include "KeptTermDetails.h"
+#include "Messages.h"
+#include "NotePanel.h"
+#include "ProgramFiles.h"
+#include "QuickFind.h"
+#include "TermLookup.h"
+#include "TermPageMarks.h"
+#include "TermPageMenu.h"
+#include "TermPageName.h"
+#include "TermPageScheme.h"
+#include "TermRematch.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+const QString MarkText = QStringLiteral("收藏本词条");
+const QString UnmarkText = QStringLiteral("取消收藏");
+
+// A shortcut anywhere in the window.
+QAction* AddWindowAction(QWidget& window, const QString& text, const QKeySequence& keys)
+{
+    auto* action = new QAction(text, &window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    window.addAction(action);
+    return action;
+}
+
+QString CanonicalPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+}   // namespace
+
+Shelf::Shelf(const ShelfPlaces& places, const QString& storePath) : QObject(&places.window), places_(places)
+{
+    details_ = std::make_unique<KeptTermDetails>(places.terms, places.connection, readings_);
+    openStore(storePath);
+    addActions();
+    makeBoxes();
+    MarkServedTermPages([this](const QString& pagePath, const QByteArray& page) { return withMarks(pagePath, page); });
+    places.quickFind.addResults([this](const QString& input, int limit) { return notesFound(input, limit); });
+    places.window.installEventFilter(this);
+    QTimer::singleShot(0, this, &Shelf::rematchTerms);
+}
+
+// The boxes lie in the window, which deletes them after the shelf; the
+// editor lies in the page's group, which goes before.
+Shelf::~Shelf()
+{
+    MarkServedTermPages({});
+    delete favouritesBox_.data();
+    delete historyBox_.data();
+}
+
+// The message of a store that failed comes once the window shows, and a
+// later one after the action that failed has ended.
+void Shelf::openStore(const QString& path)
+{
+    store_.setNoticeHandler([this](const QString& message) { tell(message); });
+    if (const QString message = store_.open(path); !message.isEmpty())
+        tell(message);
+}
+
+void Shelf::tell(const QString& message)
+{
+    QTimer::singleShot(0, this, [message] { ShowMessage(message); });
+}
+
+void Shelf::addActions()
+{
+    QWidget& window = places_.window;
+    favouriteAction_ = AddWindowAction(window, MarkText, QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(favouriteAction_, &QAction::triggered, this, [this] { RunGuarded([this] { toggleFavourite(); }); });
+    places_.pageMenu.addEntries({favouriteAction_});
+    noteAction_ = AddWindowAction(window, QStringLiteral("笔记"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(noteAction_, &QAction::triggered, this, [this] { RunGuarded([this] { openNote(); }); });
+    connect(AddWindowAction(window, QStringLiteral("收藏夹"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
+            &QAction::triggered, this, [this] { favouritesBox_->open(places_.listArea()); });
+    connect(AddWindowAction(window, QStringLiteral("历史"), QKeySequence(Qt::CTRL | Qt::Key_H)), &QAction::triggered,
+            this, [this] { historyBox_->open(places_.listArea()); });
+    updateActions();
+}
+
+void Shelf::makeBoxes()
+{
+    favouritesBox_ = new FavouritesBox(favourites_, readings_, &places_.window);
+    historyBox_ = new HistoryBox(history_, readings_, &places_.window);
+    notePanel_ = new NotePanel(notes_, places_.view);
+    for (ShelfBox* box : {static_cast<ShelfBox*>(favouritesBox_), static_cast<ShelfBox*>(historyBox_)})
+        connect(box, &ShelfBox::chosen, this, &Shelf::showChosen);
+    connect(favouritesBox_, &FavouritesBox::changed, this, [this] { showMarksAgain(); });
+    connect(favouritesBox_, &FavouritesBox::exportAsked, this, [this] {
+        RunGuarded([this] {
+            ExportFavouritesFile(favouritesBox_, favourites_, notes_,
+                                 [this](const TermKey& term) { return details_->details(term); });
+        });
+    });
+    connect(favouritesBox_, &FavouritesBox::importAsked, this, [this] {
+        RunGuarded([this] {
+            if (!ImportFavouritesFile(favouritesBox_, store_, [this](const QString& title) { return details_->numberOf(title); }))
+                return;
+            favouritesBox_->refresh();
+            showMarksAgain();
+        });
+    });
+    connect(notePanel_, &NotePanel::saved, this, [this](int number) { showMarksAgain(number); });
+}
+
+// After a data update that renumbered the terms, the store's rows follow
+// their titles.
+void Shelf::rematchTerms()
+{
+    if (!store_.isWritable())
+        return;
+    QList<TermKey> terms;
+    try {
+        for (const auto& [number, title] : places_.terms.titles())
+            terms.append({number, title});
+    } catch (const DatabaseError&) {
+        return;
+    }
+    RematchTerms(store_, terms);
+}
+
+void Shelf::noteShown(int number)
+{
+    std::optional<TermLookup::Term> term;
+    try {
+        term = places_.terms.byNumber(number);
+    } catch (const DatabaseError&) {
+    }
+    if (!term)
+        return;
+    shown_ = TermKey{number, term->title};
+    shownPage_ = TempFolderPath() + u'/' + TermPageName(term->title);
+    pageTerms_.insert(CanonicalPath(shownPage_), *shown_);
+    history_.record(*shown_);
+    notePanel_->follow(*shown_);
+    historyBox_->refresh();
+    updateActions();
+}
+
+void Shelf::toggleFavourite()
+{
+    if (!shown_)
+        return;
+    favourites_.toggle(*shown_);
+    favouritesBox_->refresh();
+    showMarksAgain();
+}
+
+void Shelf::openNote()
+{
+    if (!shown_)
+        return;
+    notePanel_->open(*shown_);
+}
+
+void Shelf::showChosen(int number)
+{
+    RunGuarded([&] { places_.showTerm(number); });
+}
+
+// The page shown is served again with the marks as they are now, when it is
+// the page of the term shown (and of `number`, when given).
+void Shelf::showMarksAgain(std::optional<int> number)
+{
+    updateActions();
+    if (!shown_ || (number && *number != shown_->number) || RequestedAddress(places_.view) != shownPage_)
+        return;
+    places_.view.reload();
+}
+
+void Shelf::updateActions()
+{
+    const bool marked = shown_ && favourites_.contains(shown_->number);
+    favouriteAction_->setText(marked ? UnmarkText : MarkText);
+    favouriteAction_->setEnabled(shown_.has_value());
+    noteAction_->setEnabled(shown_.has_value());
+}
+
+QByteArray Shelf::withMarks(const QString& pagePath, const QByteArray& page)
+{
+    const auto term = pageTerms_.constFind(CanonicalPath(pagePath));
+    if (term == pageTerms_.constEnd())
+        return page;
+    return WithUserMarks(page, {favourites_.contains(term->number), notes_.text(term->number)});
+}
+
+QList<SearchResult> Shelf::notesFound(const QString& input, int limit) const
+{
+    QList<SearchResult> found;
+    for (const NoteHit& hit : notes_.search(input, limit))
+        found.append({hit.term.number, hit.term.title, MatchKind::Note, hit.snippet, hit.hitStart, hit.hitLength});
+    return found;
+}
+
+// A note being written is kept before the window closes.
+bool Shelf::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &places_.window && event->type() == QEvent::Close && notePanel_)
+        notePanel_->save();
+    return QObject::eventFilter(watched, event);
+}
