@@ -204,8 +204,12 @@ QByteArray Shelf::withMarks(const QString& pagePath, const QByteArray& page)
 QList<SearchResult> Shelf::notesFound(const QString& input, int limit) const
 {
     QList<SearchResult> found;
-    for (const NoteHit& hit : notes_.search(input, limit))
-        found.append({hit.term.number, hit.term.title, MatchKind::Note, hit.snippet, hit.hitStart, hit.hitLength});
+    for (const NoteHit& hit : notes_.search(input, limit)) {
+        // One line in the list: line breaks as spaces, the hit where it was.
+        QString snippet = hit.snippet;
+        snippet.replace(u'\n', u' ').replace(u'\r', u' ');
+        found.append({hit.term.number, hit.term.title, MatchKind::Note, snippet, hit.hitStart, hit.hitLength});
+    }
     return found;
 }
 
