@@ -1,5 +1,6 @@
 #include "Shelf.h"
 
+#include "BringToFront.h"
 #include "BrowserNavigation.h"
 #include "FavouritesBox.h"
 #include "FavouritesFiles.h"
@@ -89,9 +90,9 @@ void Shelf::addActions()
     noteAction_ = AddWindowAction(window, QStringLiteral("笔记"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(noteAction_, &QAction::triggered, this, [this] { RunGuarded([this] { openNote(); }); });
     connect(AddWindowAction(window, QStringLiteral("收藏夹"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
-            &QAction::triggered, this, [this] { favouritesBox_->open(places_.listArea()); });
+            &QAction::triggered, this, [this] { openBox(*favouritesBox_, *historyBox_); });
     connect(AddWindowAction(window, QStringLiteral("历史"), QKeySequence(Qt::CTRL | Qt::Key_H)), &QAction::triggered,
-            this, [this] { historyBox_->open(places_.listArea()); });
+            this, [this] { openBox(*historyBox_, *favouritesBox_); });
     updateActions();
 }
 
@@ -163,10 +164,20 @@ void Shelf::toggleFavourite()
     showMarksAgain();
 }
 
+// The boxes share their place: one closes as the other opens.
+void Shelf::openBox(ShelfBox& box, ShelfBox& other)
+{
+    if (other.isVisible())
+        other.dismiss();
+    box.open(places_.listArea());
+}
+
+// The editor lies under the page: the page's tab comes to the front first.
 void Shelf::openNote()
 {
     if (!shown_)
         return;
+    BringToFront(places_.view);
     notePanel_->open(*shown_);
 }
 

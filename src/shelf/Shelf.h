@@ -33,6 +33,7 @@ class QAction;
 class QuickFind;
 class QWebEngineView;
 class QWidget;
+class ShelfBox;
 class TermLookup;
 class TermPageMenu;
 
@@ -71,6 +72,7 @@ private:
     void makeBoxes();
     void rematchTerms();
     void toggleFavourite();
+    void openBox(ShelfBox& box, ShelfBox& other);
     void openNote();
     void showChosen(int number);
     void showMarksAgain(std::optional<int> number = std::nullopt);

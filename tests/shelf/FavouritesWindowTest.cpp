@@ -106,9 +106,20 @@ TEST_F(ShelfTest, FavouritesBoxListsFiltersShowsRemovesAndPutsBack)
     EXPECT_TRUE(first.first("focus")["inBrowser"].toBool());
     EXPECT_FALSE(boxes[11]["visible"].toBool());
 
-    const HostRun second = run({"clickat:searchkeyword", "keys:Ctrl+Shift+D", "shelfbox:FavouritesBox", "close:button"});
+    // After a restart; Ctrl+H puts the 历史 box in the 收藏夹 box's place, and
+    // Esc gives the keyboard back to where it was before either.
+    const HostRun second = run({"clickat:searchkeyword", "keys:Ctrl+Shift+D", "shelfbox:FavouritesBox", "keys:Ctrl+H",
+                                "shelfbox:FavouritesBox", "shelfbox:HistoryBox", "keys:Escape", "shelfbox:HistoryBox",
+                                "focus", "close:button"});
     SCOPED_TRACE(second.describe().toStdString());
-    EXPECT_EQ(Rows(second.first("shelfbox")), (QStringList{QStringLiteral("白术"), QStringLiteral("阴阳")}));
+    const QList<QJsonObject> later = Boxes(second);
+    ASSERT_EQ(later.size(), 4);
+    EXPECT_EQ(Rows(later[0]), (QStringList{QStringLiteral("白术"), QStringLiteral("阴阳")}));
+    EXPECT_FALSE(later[1]["visible"].toBool());
+    EXPECT_TRUE(later[2]["visible"].toBool());
+    EXPECT_TRUE(later[2]["filterFocused"].toBool());
+    EXPECT_FALSE(later[3]["visible"].toBool());
+    EXPECT_EQ(second.first("focus")["name"].toString(), QStringLiteral("searchkeyword"));
 }
 
 }   // namespace

@@ -59,9 +59,14 @@ TEST_F(ShelfTest, NotesAreKeptAsTypedShownOnThePageAndFoundByQuickFind)
     EXPECT_EQ(later[1]["title"].toString(), QStringLiteral("笔记：五行"));
     EXPECT_TRUE(later[1]["visible"].toBool());
 
-    const HostRun third = run({"clickterm:五行", "pagewith:五行笔记", "clickterm:阴阳", "browser", "close:button"});
+    // Ctrl+E on another tab brings the page's tab to the front.
+    const HostRun third = run({"clickterm:五行", "pagewith:五行笔记", "tab:1", "keys:Ctrl+E", "focus", "noteeditor",
+                               "keys:Escape", "clickterm:阴阳", "browser", "close:button"});
     SCOPED_TRACE(third.describe().toStdString());
     EXPECT_TRUE(third.first("pagewith")["reached"].toBool());
+    EXPECT_EQ(third.first("focus")["currentTab"].toInt(), 0);
+    EXPECT_EQ(third.first("focus")["name"].toString(), QStringLiteral("NoteEditor"));
+    EXPECT_EQ(third.first("noteeditor")["text"].toString(), QStringLiteral("五行笔记"));
     EXPECT_FALSE(third.first("browser")["text"].toString().contains(QStringLiteral("重点")));
 }
 
