@@ -104,21 +104,23 @@ void Shelf::makeBoxes()
     for (ShelfBox* box : {static_cast<ShelfBox*>(favouritesBox_), static_cast<ShelfBox*>(historyBox_)})
         connect(box, &ShelfBox::chosen, this, &Shelf::showChosen);
     connect(favouritesBox_, &FavouritesBox::changed, this, [this] { showMarksAgain(); });
-    connect(favouritesBox_, &FavouritesBox::exportAsked, this, [this] {
-        RunGuarded([this] {
-            ExportFavouritesFile(favouritesBox_, favourites_, notes_,
-                                 [this](const TermKey& term) { return details_->details(term); });
-        });
-    });
-    connect(favouritesBox_, &FavouritesBox::importAsked, this, [this] {
-        RunGuarded([this] {
-            if (!ImportFavouritesFile(favouritesBox_, store_, [this](const QString& title) { return details_->numberOf(title); }))
-                return;
-            favouritesBox_->refresh();
-            showMarksAgain();
-        });
-    });
+    connect(favouritesBox_, &FavouritesBox::exportAsked, this, [this] { RunGuarded([this] { exportFavourites(); }); });
+    connect(favouritesBox_, &FavouritesBox::importAsked, this, [this] { RunGuarded([this] { importFavourites(); }); });
     connect(notePanel_, &NotePanel::saved, this, [this](int number) { showMarksAgain(number); });
+}
+
+void Shelf::exportFavourites()
+{
+    ExportFavouritesFile(favouritesBox_, favourites_, notes_,
+                         [this](const TermKey& term) { return details_->details(term); });
+}
+
+void Shelf::importFavourites()
+{
+    if (!ImportFavouritesFile(favouritesBox_, store_, [this](const QString& title) { return details_->numberOf(title); }))
+        return;
+    favouritesBox_->refresh();
+    showMarksAgain();
 }
 
 // After a data update that renumbered the terms, the store's rows follow
@@ -134,7 +136,8 @@ void Shelf::rematchTerms()
     } catch (const DatabaseError&) {
         return;
     }
-    RematchTerms(store_, terms);
+    if (RematchNeeded(store_, terms))
+        RematchTerms(store_, terms);
 }
 
 void Shelf::noteShown(int number)

@@ -70,6 +70,8 @@ private:
     void tell(const QString& message);
     void addActions();
     void makeBoxes();
+    void exportFavourites();
+    void importFavourites();
     void rematchTerms();
     void toggleFavourite();
     void openBox(ShelfBox& box, ShelfBox& other);
