@@ -17,6 +17,7 @@ FavouritesBox::FavouritesBox(Favourites& favourites, TitleReadings& readings, QW
     connect(addButton(QStringLiteral("导入"), QStringLiteral("FavouritesImport")), &QPushButton::clicked, this,
             &FavouritesBox::importAsked);
     connect(&filter(), &QLineEdit::textEdited, this, [this] { removalsSinceTyping_ = 0; });
+    filter().setToolTip(QStringLiteral("Enter 查看 · Delete 移出收藏夹 · Ctrl+Z 放回"));
 }
 
 void FavouritesBox::load()

@@ -91,10 +91,12 @@ void ShelfBox::refresh()
 
 QPushButton* ShelfBox::addButton(const QString& text, const QString& name)
 {
+    // A click leaves the keyboard in the filter; Tab reaches the button, and
+    // Enter there presses it rather than the window's default button.
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
     buttons_->addWidget(button);
     return button;
 }

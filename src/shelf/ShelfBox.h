@@ -47,7 +47,7 @@ protected:
     // A key of the filter line beyond moving and choosing; true when taken.
     virtual bool takeKey(const QKeyEvent&) { return false; }
 
-    // A button of the box's row, which leaves the keyboard in the filter.
+    // A button of the box's row.
     QPushButton* addButton(const QString& text, const QString& name);
     QLineEdit& filter() const { return *filter_; }
     // The entry of the current row, or -1.

@@ -57,7 +57,7 @@ TEST_F(ShelfTest, EveryTermShownIsRecordedAndListedByDay)
         "dblclickitem:HistoryList=0", "shelfbox:HistoryBox",                                   // 4
         "dblclickitem:HistoryList=8", "wait:500", "browser", "keys:Ctrl+H",
         "async:clickat:HistoryClear", "wait:300", "dialog", "dialogkeys:Escape", "shelfbox:HistoryBox",  // 5
-        "async:clickat:HistoryClear", "wait:2500", "shelfbox:HistoryBox", "close:button"});   // 6
+        "keys:Tab", "focus", "keys:Return", "shelfbox:HistoryBox", "close:button"});          // 6
     SCOPED_TRACE(hostRun.describe().toStdString());
     const QList<QJsonObject> boxes = hostRun.ofType("shelfbox");
     ASSERT_EQ(boxes.size(), 7);
@@ -85,7 +85,8 @@ TEST_F(ShelfTest, EveryTermShownIsRecordedAndListedByDay)
     EXPECT_TRUE(boxes[4]["visible"].toBool());
     EXPECT_TRUE(browsers[6]["requested"].toString().endsWith(QStringLiteral("/Temp/阴阳.htm")));
 
-    // 清除历史 asks first: Esc keeps the history, 确定 clears it.
+    // 清除历史 asks first: Esc keeps the history, 确定 clears it. Tab reaches
+    // the button from the filter, and Enter presses it.
     EXPECT_EQ(hostRun.first("dialog")["class"].toString(), QStringLiteral("QMessageBox"));
     EXPECT_EQ(Rows(boxes[5]).size(), 12);
     const QList<QJsonObject> messages = hostRun.ofType("message");
@@ -93,6 +94,7 @@ TEST_F(ShelfTest, EveryTermShownIsRecordedAndListedByDay)
     EXPECT_EQ(messages[0]["title"].toString(), QStringLiteral("Qorvani"));
     EXPECT_EQ(messages[0]["text"].toString(), QStringLiteral("清除全部历史记录吗？收藏和笔记不受影响。"));
     EXPECT_EQ(messages[0]["buttons"].toArray().size(), 2);
+    EXPECT_EQ(hostRun.first("focus")["name"].toString(), QStringLiteral("HistoryClear"));
     EXPECT_TRUE(boxes[6]["visible"].toBool());
     EXPECT_TRUE(Rows(boxes[6]).isEmpty());
     EXPECT_EQ(boxes[6]["count"].toString(), QStringLiteral("还没有看过的词条"));
