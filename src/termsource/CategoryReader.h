@@ -2,7 +2,7 @@
 // categories.tsv: Classid, ClassName, ParentID, ClassOrderId, ClassIDPath.
 
 #include "SourceFault.h"
-#include "TermSource.h"
+#include "SourceRecords.h"
 
 #include <filesystem>
 #include <vector>

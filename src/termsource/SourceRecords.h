@@ -1,15 +1,12 @@
 #pragma once
-// The term source in data/: the categories (categories.tsv), the terms of
-// each category (terms/<Classid>.tsv) and the readings of their titles
-// (readings/<Classid>.tsv), read and checked as a whole.
+// What the term source holds once read: its categories, its terms and the
+// readings of their titles.
 
 #include "FieldReader.h"
-#include "SourceFault.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -36,9 +33,5 @@ struct TermSource {
     std::vector<Term> terms;               // by file, then line
     std::map<std::int32_t, QString> readings;   // 编号 -> pinyin of the title (readings/)
 };
-
-// Every problem found goes to faults, in file and line order; the source is
-// only fit to use when faults stays empty.
-TermSource LoadTermSource(const std::filesystem::path& dataDir, SourceFaults& faults);
 
 }   // namespace mdbgen

@@ -133,7 +133,8 @@ void UseMenu(TForm1& form, const QString& entry, const Report& report)
     QWidget& page = PageWidget(form);
     QTest::mouseClick(&page, Qt::RightButton, {}, MenuPlace(form));
     QMenu* menu = nullptr;
-    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+    // A page's first menu waits for its renderer, which is slow on a busy machine.
+    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 15000);
     if (!menu) {
         report({{"type", "error"}, {"text", QStringLiteral("no context menu")}});
         return;

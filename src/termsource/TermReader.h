@@ -2,7 +2,7 @@
 // terms/<Classid>.tsv: 编号, 标题, Editdate, 内容, one term a line.
 
 #include "SourceFault.h"
-#include "TermSource.h"
+#include "SourceRecords.h"
 
 #include <filesystem>
 #include <map>
