@@ -112,15 +112,17 @@ void BM_Open(benchmark::State& state)
 BENCHMARK(BM_Open<FavouritesBox>)->Name("Open/Favourites")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Open<HistoryBox>)->Name("Open/History")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first time in a run: the carried readings read and the filter made.
+// The first time in a run: the carried readings read, readings made by
+// machine for titles without them (all the made-up ones), the filter made.
 // The box itself is made with the window.
-void BM_FirstOpenHistory(benchmark::State& state)
+template <class Box>
+void BM_FirstOpen(benchmark::State& state)
 {
     Shelves& shelves = Shared();
     for (auto _ : state) {
         state.PauseTiming();
-        auto readings = std::make_unique<TitleReadings>();
-        auto box = std::make_unique<HistoryBox>(shelves.history, *readings, &shelves.window);
+        shelves.readings = TitleReadings();
+        auto box = MakeBox<Box>(shelves);
         state.ResumeTiming();
         box->open(Area);
         box->repaint();
@@ -130,7 +132,8 @@ void BM_FirstOpenHistory(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstOpenHistory)->Name("FirstOpen/History")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstOpen<FavouritesBox>)->Name("FirstOpen/Favourites")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstOpen<HistoryBox>)->Name("FirstOpen/History")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CarriedReadings(benchmark::State& state)
 {
