@@ -27,9 +27,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     PrepareReading();
     Form1 = this;
     FormCreate();
-    // The wheel hook is the last step of a start-up that went through.
-    if (OldGridWnd)
+    // The wheel hook is the last step of a start-up that went through; a
+    // window that recovers closes soon and keeps nothing of the user's.
+    if (OldGridWnd) {
         StartFindIndex();
+        CreateShelf();
+    }
 }
 
 TForm1::~TForm1()

@@ -32,6 +32,7 @@ class TermReading;
 class FindIndex;
 class QuickFind;
 class Dismissal;
+class Shelf;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -158,6 +159,11 @@ private:
     // Quick find (Unit1QuickFind.cpp).
     void CreateQuickFind();
     void StartFindIndex();
+    // Brings 信息管理 to the front: the place of the term list, where boxes open.
+    QRect TermListArea();
+
+    // Favourites, history and notes (Unit1Shelf.cpp).
+    void CreateShelf();
 
     // The term list (Unit1TermList.cpp, Unit1TermGrid.cpp).
     void LinkTermGrid();
@@ -177,6 +183,7 @@ private:
     FindIndex* findIndex_ = nullptr;
     QuickFind* quickFind_ = nullptr;
     Dismissal* categoryDismissal_ = nullptr;
+    Shelf* shelf_ = nullptr;
 
     bool closed_ = false;
 };

@@ -8,7 +8,9 @@
 //   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX (a click on that tab) | close:box | close:button
 // and those of TermListInspection.h, TermViewInspection.h, QuickFindInspection.h,
-// ReadingInspection.h, UserInputInspection.h and WindowInputInspection.h;
+// ReadingInspection.h, UserInputInspection.h, WindowInputInspection.h and ShelfInspection.h;
+// async:ACTION runs ACTION from a timer of its own, so that the actions after
+// it go on while a dialog it opens waits for them;
 // pace:MS sets the time between the actions that follow (60 ms at first),
 // together:A|B|... runs actions one right after the other, with no events
 // handled between them.
@@ -20,6 +22,7 @@
 #include "LinkOpener.h"
 #include "QuickFindInspection.h"
 #include "ReadingInspection.h"
+#include "ShelfInspection.h"
 #include "TermListInspection.h"
 #include "TermViewInspection.h"
 #include "Unit1.h"
@@ -122,10 +125,12 @@ void RunAction(TForm1& form, const QString& action)
         form.windowHandle()->close();
     } else if (verb == u"close" && name == u"button") {
         QTest::mouseClick(form.Button_Close, Qt::LeftButton);
+    } else if (verb == u"async") {
+        QTimer::singleShot(0, &form, [&form, object] { RunAction(form, object); });
     } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report) &&
                !RunTermViewAction(form, verb, name, &Report) && !RunQuickFindAction(form, verb, object, &Report) &&
                !RunReadingAction(form, verb, object, &Report) && !RunUserInputAction(form, verb, object, &Report) &&
-               !RunWindowInputAction(form, verb, object, &Report)) {
+               !RunWindowInputAction(form, verb, object, &Report) && !RunShelfAction(form, verb, object, &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }
