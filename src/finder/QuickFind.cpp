@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ResultLimit = 50;
@@ -30,10 +32,31 @@ QString Marked(const QString& text, qsizetype start, qsizetype length)
 
 QString ItemText(const SearchResult& result)
 {
+    if (result.kind == MatchKind::Note)
+        return result.title + QStringLiteral("    笔记：") + Marked(result.snippet, result.hitStart, result.hitLength);
     if (result.kind == MatchKind::Definition)
         return result.title + QStringLiteral("    …") + Marked(result.snippet, result.hitStart, result.hitLength) +
                QStringLiteral("…");
     return Marked(result.title, result.hitStart, result.hitLength);
+}
+
+// The index's results with more of them, best kind first, the order within a
+// kind kept; each term once.
+QList<SearchResult> Merged(QList<SearchResult> found, const QList<SearchResult>& more, int limit)
+{
+    for (const SearchResult& result : more) {
+        const auto same = std::find_if(found.begin(), found.end(),
+                                       [&](const SearchResult& held) { return held.number == result.number; });
+        if (same == found.end())
+            found.append(result);
+        else if (result.kind < same->kind)
+            *same = result;
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SearchResult& a, const SearchResult& b) { return a.kind < b.kind; });
+    if (found.size() > limit)
+        found.resize(limit);
+    return found;
 }
 
 }   // namespace
@@ -96,7 +119,10 @@ void QuickFind::dismiss()
 void QuickFind::showResults()
 {
     results_->clear();
-    for (const SearchResult& result : index_.search(edit_->text(), ResultLimit)) {
+    QList<SearchResult> found = index_.search(edit_->text(), ResultLimit);
+    if (more_)
+        found = Merged(std::move(found), more_(edit_->text(), ResultLimit), ResultLimit);
+    for (const SearchResult& result : found) {
         auto* item = new QListWidgetItem(ItemText(result), results_);
         item->setData(NumberRole, result.number);
     }

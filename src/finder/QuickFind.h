@@ -6,8 +6,12 @@
 // outside closes it, and the keyboard goes back where it was.
 
 #include "FocusReturn.h"
+#include "SearchResult.h"
 
 #include <QFrame>
+#include <QList>
+
+#include <functional>
 
 class Dismissal;
 class FindIndex;
@@ -28,6 +32,11 @@ public:
     // Hides the box and gives the keyboard back where it was.
     void dismiss();
 
+    // Results found elsewhere than in the index (the user's notes), ranked
+    // by their kind among the index's; a term is listed once, by its best.
+    using MoreResults = std::function<QList<SearchResult>(const QString& input, int limit)>;
+    void addResults(MoreResults more) { more_ = std::move(more); }
+
 signals:
     void chosen(int number);
 
@@ -42,6 +51,7 @@ private:
     int pageOfRows() const;
 
     FindIndex& index_;
+    MoreResults more_;
     QLineEdit* edit_ = nullptr;
     QListWidget* results_ = nullptr;
     QLabel* status_ = nullptr;

@@ -42,5 +42,14 @@ void TermPageMenu::popUp(const QPoint& at)
     menu->addActions({copy, copyTerm});
     menu->addSeparator();
     menu->addActions({back, forward});
+    if (!more_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(more_);
+    }
     menu->popup(view_.mapToGlobal(at));
+}
+
+void TermPageMenu::addEntries(const QList<QAction*>& actions)
+{
+    more_ += actions;
 }

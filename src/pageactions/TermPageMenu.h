@@ -3,6 +3,7 @@
 // over the terms shown. None of the engine's own entries, which serve pages
 // of the web (reload, save, view source, inspect).
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -19,8 +20,12 @@ public:
     QAction* const back;
     QAction* const forward;
 
+    // Entries of other features, after those above behind a separator.
+    void addEntries(const QList<QAction*>& actions);
+
 private:
     void popUp(const QPoint& at);
 
     QWebEngineView& view_;
+    QList<QAction*> more_;
 };

@@ -51,6 +51,18 @@ QByteArray WithCurrentLinks(const QByteArray& page)
     return linker ? WithTermLinks(page, *linker) : page;
 }
 
+PageMarker& CurrentMarker()
+{
+    static PageMarker marker;
+    return marker;
+}
+
+QByteArray AsShown(const QString& path, const QByteArray& page)
+{
+    const QByteArray linked = WithCurrentLinks(page);
+    return CurrentMarker() ? CurrentMarker()(path, linked) : linked;
+}
+
 // Only files lying directly in the Temp folder are pages; links, other
 // folders and anything outside stay out of reach.
 bool IsServedPage(const QFileInfo& page)
@@ -81,7 +93,7 @@ public:
             return;
         }
         auto* bytes = new QBuffer(job);
-        bytes->setData(WithCurrentLinks(file.readAll()));
+        bytes->setData(AsShown(page.filePath(), file.readAll()));
         job->reply(PageType, bytes);
     }
 };
@@ -108,6 +120,11 @@ void ServeTermPages(QWebEngineProfile& profile)
 void LinkServedTermPages(std::function<const TermLinker*()> currentLinker)
 {
     CurrentLinker() = std::move(currentLinker);
+}
+
+void MarkServedTermPages(PageMarker addMarks)
+{
+    CurrentMarker() = std::move(addMarks);
 }
 
 QUrl TermPageUrl(const QString& pagePath)

@@ -20,6 +20,10 @@ void ServeTermPages(QWebEngineProfile& profile);
 // Term pages are served with links between terms, added by the linker that
 // `currentLinker` gives at that moment; without links while it gives none.
 void LinkServedTermPages(std::function<const TermLinker*()> currentLinker);
+// Term pages are served with what `addMarks` adds to the page file's bytes
+// (after the links) at that moment: the user's own marks and note.
+using PageMarker = std::function<QByteArray(const QString& pagePath, const QByteArray& page)>;
+void MarkServedTermPages(PageMarker addMarks);
 QUrl TermPageUrl(const QString& pagePath);
 // An address under which the scheme serves `html` (UTF-8). Inline pages share
 // the term pages' origin, so that the first term after them needs no new

@@ -1,5 +1,6 @@
 #include "TermReading.h"
 
+#include "BringToFront.h"
 #include "BrowserNavigation.h"
 #include "Messages.h"
 #include "PageFindBar.h"
@@ -19,8 +20,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTabWidget>
-#include <QTabWidget>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -36,16 +35,6 @@ void AddWindowShortcut(QWidget& window, QAction* action, const QList<QKeySequenc
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
     QObject::connect(action, &QAction::triggered, action, handler);
-}
-
-// Makes every tab that holds `widget` the current one.
-void BringToFront(QWidget& widget)
-{
-    for (QWidget* page = &widget; page->parentWidget(); page = page->parentWidget()) {
-        QWidget* stack = page->parentWidget();
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
-            tabs->setCurrentWidget(page);
-    }
 }
 
 }   // namespace

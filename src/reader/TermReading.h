@@ -33,6 +33,8 @@ public:
 
     // The window showed the term `number`, however it was chosen.
     void noteShown(int number);
+    // The view's context menu, for entries of other features.
+    TermPageMenu& menu() { return *menu_; }
 
 private:
     void addShortcuts();

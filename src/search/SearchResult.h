@@ -10,6 +10,7 @@ enum class MatchKind {
     TitleInside,     // the title holds the input further on
     ReadingStart,    // the input is pinyin of the title from its first character on
     ReadingInside,   // the input is pinyin of the title from a later character on
+    Note,            // the user's note on the term holds the input (found by the notes, not the index)
     Definition,      // the definition holds the input
 };
 
@@ -17,8 +18,8 @@ struct SearchResult {
     int number = 0;
     QString title;
     MatchKind kind = MatchKind::Title;
-    QString snippet;   // Definition only: some words around the hit
-    // The hit in the snippet for Definition, in the title for the others
+    QString snippet;   // Definition and Note only: some words around the hit
+    // The hit in the snippet for Definition and Note, in the title for the others
     // (for a reading, the characters whose syllables matched).
     qsizetype hitStart = 0;
     qsizetype hitLength = 0;

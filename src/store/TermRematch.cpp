@@ -164,6 +164,28 @@ private:
 
 }   // namespace
 
+bool RematchNeeded(const UserStore& store, const QList<TermKey>& terms)
+{
+    QHash<qint64, QString> titles;
+    QSet<QString> held;
+    for (const TermKey& term : terms) {
+        titles.insert(term.number, term.title);
+        held.insert(term.title);
+    }
+    for (const Table& table : Tables) {
+        QSqlQuery query(store.database());
+        if (!RunStatement(query, QStringLiteral("SELECT DISTINCT term_number, title FROM %1").arg(QLatin1String(table.name))))
+            return false;
+        while (query.next()) {
+            const qint64 number = query.value(0).toLongLong();
+            const QString title = query.value(1).toString();
+            if (number < 0 ? held.contains(title) : titles.value(number) != title)
+                return true;
+        }
+    }
+    return false;
+}
+
 RematchOutcome RematchTerms(UserStore& store, const QList<TermKey>& terms)
 {
     RematchOutcome outcome;

@@ -19,3 +19,8 @@ struct RematchOutcome {
 
 // The terms of the data as it is now; all tables change in one transaction.
 RematchOutcome RematchTerms(UserStore& store, const QList<TermKey>& terms);
+
+// Whether the data was updated since: a row names a number the data gives
+// another title or none, or a parked title is back. A data set that holds a
+// title twice leaves such rows where they are until it is updated.
+bool RematchNeeded(const UserStore& store, const QList<TermKey>& terms);

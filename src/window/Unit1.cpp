@@ -4,7 +4,6 @@
 #include "ReviewOpener.h"
 #include "TermLookup.h"
 #include "TermReading.h"
-#include "UserStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,19 +24,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     BindHandlers();
     PrepareCategoryList();
     CreateQuickFind();
-    CreateReview();
     PlaceOnScreen();
     PrepareReading();
     Form1 = this;
     FormCreate();
-    // The wheel hook is the last step of a start-up that went through.
-    if (OldGridWnd)
+    // The wheel hook is the last step of a start-up that went through; a
+    // window that recovers closes soon and keeps nothing of the user's.
+    if (OldGridWnd) {
         StartFindIndex();
+        CreateShelf();
+        CreateReview();
+    }
 }
 
 TForm1::~TForm1()
 {
-    // The review window goes before the store and the term lookup it uses.
+    // The review window goes before the shelf's store and the term lookup it uses.
     delete reviewOpener_;
     if (Form1 == this)
         Form1 = nullptr;

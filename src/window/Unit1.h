@@ -33,7 +33,7 @@ class FindIndex;
 class QuickFind;
 class Dismissal;
 class ReviewOpener;
-class UserStore;
+class Shelf;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -120,8 +120,6 @@ public:
     void OpenQuickFind();
     // The review window (Ctrl+R), or the open one brought to the front.
     void OpenReview();
-    // The user's store, opened on first use.
-    UserStore& Store();
 
 signals:
     // A term's page was written and the browser asked to show it.
@@ -164,6 +162,11 @@ private:
     // Quick find (Unit1QuickFind.cpp).
     void CreateQuickFind();
     void StartFindIndex();
+    // Brings 信息管理 to the front: the place of the term list, where boxes open.
+    QRect TermListArea();
+
+    // Favourites, history and notes (Unit1Shelf.cpp).
+    void CreateShelf();
 
     // Review (Unit1Review.cpp).
     void CreateReview();
@@ -186,7 +189,7 @@ private:
     FindIndex* findIndex_ = nullptr;
     QuickFind* quickFind_ = nullptr;
     Dismissal* categoryDismissal_ = nullptr;
-    std::unique_ptr<UserStore> store_;
+    Shelf* shelf_ = nullptr;
     ReviewOpener* reviewOpener_ = nullptr;
 
     bool closed_ = false;

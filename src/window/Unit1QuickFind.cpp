@@ -40,7 +40,12 @@ void TForm1::StartFindIndex()
 // The box lies over the term list: 信息管理 comes to the front first.
 void TForm1::OpenQuickFind()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
-    const QRect grid(DBGrid1->mapTo(this, QPoint(0, 0)), DBGrid1->size());
+    const QRect grid = TermListArea();
     quickFind_->open(QRect(grid.topLeft(), QSize(std::min(QuickFindWidth, width() - grid.left()), grid.height())));
+}
+
+QRect TForm1::TermListArea()
+{
+    PageControl1->setCurrentWidget(TabSheet1);
+    return {DBGrid1->mapTo(this, QPoint(0, 0)), DBGrid1->size()};
 }

@@ -264,8 +264,8 @@ TEST_F(Reading, MenuAndCtrlCCopyTheTermAndTheSelection)
     const QList<QJsonObject> menus = hostRun.ofType("menu");
     ASSERT_EQ(menus.size(), 4);
     const QJsonArray onStartPage = menus[0]["entries"].toArray();
-    ASSERT_EQ(onStartPage.size(), 4);
-    const QStringList expected{"复制", "复制词条", "后退", "前进"};
+    ASSERT_EQ(onStartPage.size(), 5);
+    const QStringList expected{"复制", "复制词条", "后退", "前进", "收藏本词条"};
     for (qsizetype at = 0; at < expected.size(); ++at) {
         EXPECT_EQ(onStartPage[at].toObject()["text"].toString(), expected[at]);
         EXPECT_FALSE(onStartPage[at].toObject()["enabled"].toBool()) << expected[at].toStdString();

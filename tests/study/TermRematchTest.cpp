@@ -89,3 +89,17 @@ TEST_F(TermRematchTest, ParkedTitlesKeepApartFromEachOtherAndFromTheData)
     ASSERT_TRUE(RematchTerms(store_, {{1, QStringLiteral("阴阳")}}).saved);
     expectEveryTable({"-2 五行", "-1 癥瘕", "1 阴阳"}, {"-2 五行", "-2 五行", "-1 癥瘕", "-1 癥瘕", "1 阴阳", "1 阴阳"});
 }
+
+// Only a data update calls for one: a number that holds another title or
+// none, or a parked title back in the data.
+TEST_F(TermRematchTest, NeededOnlyAfterADataUpdate)
+{
+    const QList<TermKey> same = {{1, QStringLiteral("阴阳")}, {2, QStringLiteral("五行")}, {3, QStringLiteral("癥瘕")},
+                                 {4, QStringLiteral("新词条")}};
+    EXPECT_FALSE(RematchNeeded(store_, same));
+    EXPECT_TRUE(RematchNeeded(store_, {{1, QStringLiteral("阴阳")}, {2, QStringLiteral("五行")}}));
+    EXPECT_TRUE(RematchNeeded(store_, {{2, QStringLiteral("阴阳")}, {1, QStringLiteral("五行")}, {3, QStringLiteral("癥瘕")}}));
+    ASSERT_TRUE(RematchTerms(store_, {{1, QStringLiteral("阴阳")}, {2, QStringLiteral("五行")}}).saved);
+    EXPECT_FALSE(RematchNeeded(store_, {{1, QStringLiteral("阴阳")}, {2, QStringLiteral("五行")}}));
+    EXPECT_TRUE(RematchNeeded(store_, same));
+}
