@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-webengine-dev libgl-dev libqt6sql6-sqlite qt6-translations-l10n
+    qt6-base-dev qt6-webengine-dev qt6-charts-dev libgl-dev libqt6sql6-sqlite qt6-translations-l10n
     mdbtools mdbtools-dev libglib2.0-dev libicu-dev
     googletest libgtest-dev libbenchmark-dev libssl-dev
     clang libclang-rt-14-dev

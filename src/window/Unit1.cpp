@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
 #include "Messages.h"
+#include "ReviewOpener.h"
 #include "TermLookup.h"
 #include "TermReading.h"
+#include "UserStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     BindHandlers();
     PrepareCategoryList();
     CreateQuickFind();
+    CreateReview();
     PlaceOnScreen();
     PrepareReading();
     Form1 = this;
@@ -37,6 +40,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
 
 TForm1::~TForm1()
 {
+    // The review window goes before the store and the term lookup it uses.
+    delete reviewOpener_;
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -33,6 +33,7 @@ class FindIndex;
 class QuickFind;
 class Dismissal;
 class Shelf;
+class ReviewOpener;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -117,6 +118,8 @@ public:
     TermLookup& Terms() { return *termLookup_; }
     // The quick find box (Ctrl+K).
     void OpenQuickFind();
+    // The review window (Ctrl+R), or the open one brought to the front.
+    void OpenReview();
 
 signals:
     // A term's page was written and the browser asked to show it.
@@ -165,6 +168,9 @@ private:
     // Favourites, history and notes (Unit1Shelf.cpp).
     void CreateShelf();
 
+    // Review (Unit1Review.cpp).
+    void CreateReview();
+
     // The term list (Unit1TermList.cpp, Unit1TermGrid.cpp).
     void LinkTermGrid();
     void OpenTermList(const QString& sql, const QString& likePattern = QString());
@@ -184,6 +190,7 @@ private:
     QuickFind* quickFind_ = nullptr;
     Dismissal* categoryDismissal_ = nullptr;
     Shelf* shelf_ = nullptr;
+    ReviewOpener* reviewOpener_ = nullptr;
 
     bool closed_ = false;
 };

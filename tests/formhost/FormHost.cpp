@@ -8,7 +8,8 @@
 //   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX (a click on that tab) | close:box | close:button
 // and those of TermListInspection.h, TermViewInspection.h, QuickFindInspection.h,
-// ReadingInspection.h, UserInputInspection.h, WindowInputInspection.h and ShelfInspection.h;
+// ReadingInspection.h, UserInputInspection.h, WindowInputInspection.h, ShelfInspection.h and
+// ReviewInspection.h;
 // async:ACTION runs ACTION from a timer of its own, so that the actions after
 // it go on while a dialog it opens waits for them;
 // pace:MS sets the time between the actions that follow (60 ms at first),
@@ -23,6 +24,7 @@
 #include "QuickFindInspection.h"
 #include "ReadingInspection.h"
 #include "ShelfInspection.h"
+#include "ReviewInspection.h"
 #include "TermListInspection.h"
 #include "TermViewInspection.h"
 #include "Unit1.h"
@@ -130,7 +132,8 @@ void RunAction(TForm1& form, const QString& action)
     } else if (!RunTermListAction(form, verb, name, object.section(u'=', 1), &Report) &&
                !RunTermViewAction(form, verb, name, &Report) && !RunQuickFindAction(form, verb, object, &Report) &&
                !RunReadingAction(form, verb, object, &Report) && !RunUserInputAction(form, verb, object, &Report) &&
-               !RunWindowInputAction(form, verb, object, &Report) && !RunShelfAction(form, verb, object, &Report)) {
+               !RunWindowInputAction(form, verb, object, &Report) && !RunShelfAction(form, verb, object, &Report) &&
+               !RunReviewAction(form, verb, object, &Report)) {
         Report({{"type", "error"}, {"text", QStringLiteral("unknown action ") + action}});
     }
 }
