@@ -4,6 +4,7 @@
 #include "ReviewOpener.h"
 #include "TermLookup.h"
 #include "TermReading.h"
+#include "UserStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     BindHandlers();
     PrepareCategoryList();
     CreateQuickFind();
+    CreateReview();
     PlaceOnScreen();
     PrepareReading();
     Form1 = this;
@@ -33,13 +35,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), termLookup_(std::make_unique<
     if (OldGridWnd) {
         StartFindIndex();
         CreateShelf();
-        CreateReview();
     }
 }
 
 TForm1::~TForm1()
 {
-    // The review window goes before the shelf's store and the term lookup it uses.
+    // The review window goes before the store and the term lookup it uses.
     delete reviewOpener_;
     if (Form1 == this)
         Form1 = nullptr;

@@ -32,8 +32,8 @@ class TermReading;
 class FindIndex;
 class QuickFind;
 class Dismissal;
-class ReviewOpener;
 class Shelf;
+class ReviewOpener;
 
 class TForm1 : public QWidget {
     Q_OBJECT

@@ -1,7 +1,5 @@
-// Beyond the design: the review window (Ctrl+R) over the user's store that
-// the shelf keeps, one at a time, its answers deciphered as a click on the
-// term's row deciphers them. Made, like the shelf, only after a start-up
-// that went through.
+// Beyond the design: the review window (Ctrl+R) over the user's store, one
+// at a time, its answers shown as a click on the term's row deciphers them.
 #include "Unit1.h"
 
 #include "Messages.h"
@@ -18,8 +16,10 @@ void TForm1::CreateReview()
     connect(shortcut, &QShortcut::activated, this, &TForm1::OpenReview);
 }
 
+// A window that recovers from a failed start-up closes soon and opens
+// nothing; the review shares the one store the shelf opened.
 void TForm1::OpenReview()
 {
-    if (reviewOpener_)
+    if (OldGridWnd && shelf_)
         RunGuarded([this] { reviewOpener_->open(); });
 }

@@ -8,8 +8,8 @@
 //   dump | state | wait:MS | click:NAME | dblclick:NAME | settext:NAME=TEXT |
 //   enter:NAME | tab:INDEX (a click on that tab) | close:box | close:button
 // and those of TermListInspection.h, TermViewInspection.h, QuickFindInspection.h,
-// ReadingInspection.h, UserInputInspection.h, WindowInputInspection.h,
-// ShelfInspection.h and ReviewInspection.h;
+// ReadingInspection.h, UserInputInspection.h, WindowInputInspection.h, ShelfInspection.h and
+// ReviewInspection.h;
 // async:ACTION runs ACTION from a timer of its own, so that the actions after
 // it go on while a dialog it opens waits for them;
 // pace:MS sets the time between the actions that follow (60 ms at first),
@@ -23,8 +23,8 @@
 #include "LinkOpener.h"
 #include "QuickFindInspection.h"
 #include "ReadingInspection.h"
-#include "ReviewInspection.h"
 #include "ShelfInspection.h"
+#include "ReviewInspection.h"
 #include "TermListInspection.h"
 #include "TermViewInspection.h"
 #include "Unit1.h"

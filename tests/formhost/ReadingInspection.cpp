@@ -130,11 +130,13 @@ QPoint MenuPlace(TForm1& form)
 
 void UseMenu(TForm1& form, const QString& entry, const Report& report)
 {
-    QWidget& page = PageWidget(form);
-    QTest::mouseClick(&page, Qt::RightButton, {}, MenuPlace(form));
+    // A right click that comes while the page's renderer is being swapped is
+    // lost: as a user would, click again when no menu comes.
     QMenu* menu = nullptr;
-    // A page's first menu waits for its renderer, which is slow on a busy machine.
-    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 15000);
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        QTest::mouseClick(&PageWidget(form), Qt::RightButton, {}, MenuPlace(form));
+        WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
+    }
     if (!menu) {
         report({{"type", "error"}, {"text", QStringLiteral("no context menu")}});
         return;

@@ -93,8 +93,7 @@ void OpenContextMenu(TForm1& form, const QString& name, const Report& report)
     const QPoint at = control->mapTo(&form, control->rect().center());
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
     QMenu* menu = nullptr;
-    // A page's first menu waits for its renderer, which is slow on a busy machine.
-    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 15000);
+    WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; });
     if (!menu) {
         report({{"type", "error"}, {"text", QStringLiteral("no context menu on ") + name}});
         return;
