@@ -38,7 +38,7 @@ QString EmptyQueueText(bool deckEmpty, const std::optional<std::int64_t>& nextDu
                        const StudyClock& clock)
 {
     if (deckEmpty)
-        return QStringLiteral("这里还没有卡片：收藏词条，或在上面选一个分类。");
+        return QStringLiteral("这里还没有卡片：在主窗口按 Ctrl+D 收藏词条，或在上面选一个分类。");
     if (!nextDue)
         return QStringLiteral("没有要复习的卡片。");
     return QStringLiteral("今天的卡片复习完了。下一张卡片 %1 到期。").arg(DueTimeText(*nextDue, now, clock));

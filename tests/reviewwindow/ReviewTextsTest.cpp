@@ -43,7 +43,7 @@ TEST(ReviewTexts, EmptyQueueSaysWhatIsMissing)
 {
     const StudyClock clock(China);
     EXPECT_EQ(EmptyQueueText(true, std::nullopt, Evening, clock),
-              QStringLiteral("这里还没有卡片：收藏词条，或在上面选一个分类。"));
+              QStringLiteral("这里还没有卡片：在主窗口按 Ctrl+D 收藏词条，或在上面选一个分类。"));
     EXPECT_EQ(EmptyQueueText(false, Evening + 10 * Hour, Evening, clock),
               QStringLiteral("今天的卡片复习完了。下一张卡片 明天 04:00 到期。"));
 }

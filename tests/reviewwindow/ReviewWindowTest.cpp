@@ -121,6 +121,22 @@ TEST_F(ReviewWindowTest, ClicksOnTheButtonsGradeAsTheKeysDo)
     EXPECT_EQ(answers[1].grade, 4);
 }
 
+// The whole way: terms marked in the main window with Ctrl+D are the cards
+// of the review window.
+TEST_F(ReviewWindowTest, TermsMarkedWithCtrlDAreTheFavouritesCards)
+{
+    const CarriedTerm first = CarriedTermTitled(QStringLiteral("白术"));
+    const CarriedTerm second = CarriedTermTitled(QStringLiteral("阴阳"));
+    ASSERT_NE(first.number, 0);
+    ASSERT_NE(second.number, 0);
+    const HostRun run = Run({"clickterm:白术", "keys:Ctrl+D", "clickterm:阴阳", "keys:Ctrl+D", "keys:Ctrl+R", "review"});
+    SCOPED_TRACE(run.describe().toStdString());
+    const QJsonObject seen = run.first("review");
+    EXPECT_EQ(seen["counts"].toString(), QStringLiteral("新词 2　学习中 0　待复习 0"));
+    EXPECT_EQ(seen["card"].toString(), first.number < second.number ? first.title : second.title);
+    EXPECT_EQ(user.cards(QStringLiteral("source = 'favourites'")), 2);
+}
+
 // Not modal: the main window takes clicks while it is open; a second
 // Ctrl+R brings the same window to the front.
 TEST_F(ReviewWindowTest, OneWindowAtATimeBesideTheMainWindow)
@@ -165,7 +181,7 @@ TEST_F(ReviewWindowTest, ACategoryChosenByItsListEntersAsNewCards)
     SCOPED_TRACE(run.describe().toStdString());
     const QList<QJsonObject> seen = run.ofType("review");
     ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0]["empty"].toString(), QStringLiteral("这里还没有卡片：收藏词条，或在上面选一个分类。"));
+    EXPECT_EQ(seen[0]["empty"].toString(), QStringLiteral("这里还没有卡片：在主窗口按 Ctrl+D 收藏词条，或在上面选一个分类。"));
     EXPECT_EQ(seen[1]["source"].toString(), chosen);
     EXPECT_EQ(seen[1]["title"].toString(), QStringLiteral("复习 - ") + chosen);
     EXPECT_EQ(seen[1]["counts"].toString(), QStringLiteral("新词 5　学习中 0　待复习 0"));
