@@ -1,7 +1,8 @@
 #include "PageZoom.h"
 
+#include "UserSettingsFile.h"
+
 #include <QSettings>
-#include <QStandardPaths>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -13,18 +14,9 @@ constexpr std::array Steps{50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250
 constexpr int NormalPercent = 100;
 const QString ZoomKey = QStringLiteral("TermView/ZoomPercent");
 
-// The user's configuration folder of the program, ~/.config/Qorvani/Qorvani.conf:
-// the program names no organization, which QSettings() would call "Unknown
-// Organization".
-QSettings Settings()
-{
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Qorvani.conf"),
-                     QSettings::IniFormat);
-}
-
 int KeptPercent()
 {
-    const int kept = Settings().value(ZoomKey, NormalPercent).toInt();
+    const int kept = UserSettingsFile().value(ZoomKey, NormalPercent).toInt();
     return std::clamp(kept, Steps.front(), Steps.back());
 }
 
@@ -66,5 +58,5 @@ void PageZoom::setPercent(int percent)
 {
     percent_ = percent;
     view_.setZoomFactor(percent_ / 100.0);
-    Settings().setValue(ZoomKey, percent_);
+    UserSettingsFile().setValue(ZoomKey, percent_);
 }

@@ -1,7 +1,8 @@
 #include "ReviewSettings.h"
 
+#include "UserSettingsFile.h"
+
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -11,18 +12,11 @@ namespace {
 const QString NewCardsKey = QStringLiteral("Review/NewCardsPerDay");
 const QString RetentionKey = QStringLiteral("Review/DesiredRetention");
 
-// The file the zoom level is kept in; the program names no organization.
-QSettings UserSettings()
-{
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Qorvani.conf"),
-                     QSettings::IniFormat);
-}
-
 }   // namespace
 
 ReviewSettings LoadReviewSettings()
 {
-    const QSettings settings = UserSettings();
+    const QSettings settings = UserSettingsFile();
     const ReviewSettings defaults;
     bool numeric = false;
     ReviewSettings kept;
@@ -39,7 +33,7 @@ ReviewSettings LoadReviewSettings()
 
 void SaveNewCardsPerDay(int count)
 {
-    UserSettings().setValue(NewCardsKey, std::clamp(count, 0, MaximumNewCardsPerDay));
+    UserSettingsFile().setValue(NewCardsKey, std::clamp(count, 0, MaximumNewCardsPerDay));
 }
 
 SchedulerSettings SchedulerSettingsOf(const ReviewSettings& settings)
